@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms.h"
+#include "recording.h"
+
+namespace {
+
+// A small window with one of everything the semantics depend on.
+class testform : public form {
+public:
+    explicit testform(windows& w, std::string name = "frmtest") : form(w, std::move(name)) {}
+    int loads = 0;
+    int unloads = 0;
+    int flag = 0;  // a public member: survives Close
+
+protected:
+    formdesign makeformdesign() const override { return {.caption = "Test", .clientwidth = 3000, .clientheight = 2000}; }
+    std::vector<design> makedesign() const override
+    {
+        return {
+            {.name = "fra", .kind = ctlkind::frame, .caption = "Frame", .left = 100, .top = 100, .width = 2000, .height = 1500},
+            {.name = "txta", .kind = ctlkind::textbox, .container = "fra", .caption = "start", .tab = 2},
+            {.name = "txtb", .kind = ctlkind::textbox, .container = "fra", .tab = 1, .enabled = false},
+            {.name = "cmdgo", .kind = ctlkind::button, .caption = "&Go", .tab = 3},
+            {.name = "chk", .kind = ctlkind::checkbox, .caption = "Tick"},
+            {.name = "opt1", .kind = ctlkind::option, .container = "fra", .value = 1},
+            {.name = "opt2", .kind = ctlkind::option, .container = "fra"},
+            {.name = "opt3", .kind = ctlkind::option},  // another container: another group
+            {.name = "mnuFile", .kind = ctlkind::menuitem, .caption = "&File"},
+            {.name = "mnuFileNew", .kind = ctlkind::menuitem, .container = "mnuFile", .caption = "&New"},
+            {.name = "tb", .kind = ctlkind::toolbar,
+             .buttons = {{.key = "New"}, {.separator = true}, {.key = "Save", .enabled = false}}},
+            {.name = "sb", .kind = ctlkind::statusbar, .panels = {{.text = "Ready"}, {.kind = sbpanel::style::date}}},
+        };
+    }
+    void formload() override { ++loads; }
+    void formunload() override { ++unloads; }
+};
+
+// Records what the backend would be told.
+class recordingviewer : public viewer {
+public:
+    std::vector<std::string> log;
+    void loaded(form& f) override { log.push_back("load " + f.name()); }
+    void unloading(form& f) override { log.push_back("unload " + f.name()); }
+    void shown(form& f) override { log.push_back("show " + f.name()); }
+    void hidden(form& f) override { log.push_back("hide " + f.name()); }
+    void changed(control& c, prop p) override
+    {
+        if (p == prop::text)
+            log.push_back("text " + c.name() + "=" + static_cast<textbox&>(c).text());
+    }
+};
+
+class formsTest : public ::testing::Test {
+protected:
+    recordingservices svc;
+    windows sys{svc};
+    recordingviewer view;
+    testform f{sys};
+    void SetUp() override { sys.setviewer(&view); }
+};
+
+TEST_F(formsTest, CreatingTheObjectDoesNotLoadUsingAControlLoadsItWithDesignValues)
+{
+    f.flag = 3;
+    EXPECT_FALSE(f.loaded());
+    EXPECT_TRUE(sys.loadedforms().empty());
+
+    EXPECT_EQ(f.ctl<textbox>("txta").text(), "start");
+    EXPECT_TRUE(f.loaded());
+    EXPECT_FALSE(f.visible());
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_FALSE(f.ctl<textbox>("txtb").enabled());
+    EXPECT_EQ(f.ctl<statusbar>("sb").paneltext(1), "Ready");
+    EXPECT_EQ(view.log, (std::vector<std::string>{"load frmtest"}));
+}
+
+TEST_F(formsTest, ChangeHandlerRunsInsideTheAssignmentAndMayReenter)
+{
+    std::vector<std::string> seen;
+    f.on("txta", "change", [&] {
+        auto& t = f.ctl<textbox>("txta");
+        seen.push_back(t.text());
+        if (t.text() == "bad")
+            t.settext("");  // re-enters this handler for the empty text before returning
+        seen.push_back("end " + t.text());
+    });
+    auto& t = f.ctl<textbox>("txta");
+    t.settext("bad");
+    EXPECT_EQ(seen, (std::vector<std::string>{"bad", "", "end ", "end "}));
+    EXPECT_EQ(t.text(), "");
+
+    seen.clear();
+    t.settext("");  // the text it already holds: nothing raised
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(formsTest, DisabledFrameMakesContentsUnusableWithoutChangingTheirEnabled)
+{
+    auto& fra = f.ctl<frame>("fra");
+    auto& a = f.ctl<textbox>("txta");
+    EXPECT_TRUE(a.usable());
+    fra.setenabled(false);
+    EXPECT_TRUE(a.enabled());
+    EXPECT_FALSE(a.usable());
+    fra.setenabled(true);
+    EXPECT_TRUE(a.usable());
+    EXPECT_FALSE(f.ctl<textbox>("txtb").usable());
+}
+
+TEST_F(formsTest, HideKeepsControlsCloseDiscardsThemButKeepsPublicMembers)
+{
+    f.flag = 7;
+    f.show();
+    f.ctl<textbox>("txta").settext("typed");
+    f.hide();
+    EXPECT_TRUE(f.loaded());
+    EXPECT_EQ(f.ctl<textbox>("txta").text(), "typed");
+
+    f.close();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_EQ(f.flag, 7);
+    EXPECT_TRUE(sys.loadedforms().empty());
+    EXPECT_EQ(f.ctl<textbox>("txta").text(), "start");  // back with its design value
+    EXPECT_EQ(f.loads, 2);
+}
+
+TEST_F(formsTest, HandlersSurviveClose)
+{
+    int clicks = 0;
+    f.on("cmdgo", "click", [&] { ++clicks; });
+    f.ctl<button>("cmdgo").click();
+    f.close();
+    f.ctl<button>("cmdgo").click();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(formsTest, LoadedWindowsAreKeptInOrderOfLoading)
+{
+    testform g{sys, "frmsecond"};
+    testform h{sys, "frmthird"};
+    h.load();
+    f.load();
+    g.show();
+    ASSERT_EQ(sys.loadedforms().size(), 3u);
+    EXPECT_EQ(sys.loadedforms()[0], &h);
+    EXPECT_EQ(sys.loadedforms()[1], &f);
+    EXPECT_EQ(sys.loadedforms()[2], &g);
+    f.close();
+    EXPECT_EQ(sys.loadedforms(), (std::vector<form*>{&h, &g}));
+    h.close();
+    g.close();
+}
+
+TEST_F(formsTest, CheckBoxAndOptionButtonsRaiseClickWhenSetByCode)
+{
+    int chk = 0, opt = 0;
+    f.on("chk", "click", [&] { ++chk; });
+    f.on("opt2", "click", [&] { ++opt; });
+    f.ctl<checkbox>("chk").setvalue(1);
+    f.ctl<checkbox>("chk").setvalue(1);
+    EXPECT_EQ(chk, 1);
+    f.ctl<checkbox>("chk").click();
+    EXPECT_EQ(f.ctl<checkbox>("chk").value(), 0);
+    EXPECT_EQ(chk, 2);
+
+    f.ctl<optionbutton>("opt3").setvalue(true);  // another group: opt1 stays
+    EXPECT_TRUE(f.ctl<optionbutton>("opt1").value());
+    f.ctl<optionbutton>("opt2").setvalue(true);
+    EXPECT_FALSE(f.ctl<optionbutton>("opt1").value());
+    EXPECT_TRUE(f.ctl<optionbutton>("opt3").value());
+    EXPECT_EQ(opt, 1);
+}
+
+TEST_F(formsTest, ToolbarRaisesButtonClickWithTheKeyOfEnabledButtonsOnly)
+{
+    std::vector<std::string> keys;
+    f.onbutton("tb", [&](const std::string& k) { keys.push_back(k); });
+    auto& tb = f.ctl<toolbar>("tb");
+    tb.click(1);
+    tb.click(2);  // separator
+    tb.click(3);  // disabled
+    tb.setbuttonenabled(3, true);
+    tb.click(3);
+    EXPECT_EQ(keys, (std::vector<std::string>{"New", "Save"}));
+    EXPECT_THROW(tb.click(4), std::out_of_range);
+}
+
+TEST_F(formsTest, MenuItemClickNeedsItAndItsMenuEnabled)
+{
+    int n = 0;
+    f.on("mnuFileNew", "click", [&] { ++n; });
+    f.ctl<menuitem>("mnuFileNew").click();
+    f.ctl<menuitem>("mnuFile").setenabled(false);
+    f.ctl<menuitem>("mnuFileNew").click();
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(formsTest, TabOrderFollowsTheTableNotTheCreationOrder)
+{
+    auto order = f.taborder();
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0]->name(), "txtb");
+    EXPECT_EQ(order[1]->name(), "txta");
+    EXPECT_EQ(order[2]->name(), "cmdgo");
+}
+
+TEST(compact, ScreenIsCompactOnlyAtExactly800By600Pixels)
+{
+    struct row { double w, h, tpp; bool compact; };
+    const row rows[] = {
+        {800, 600, 15, true}, {800, 601, 15, false}, {801, 600, 15, false},
+        {1024, 768, 15, false}, {640, 480, 15, false}, {800, 600, 12, true},
+    };
+    for (const row& r : rows) {
+        screeninfo s{r.w * r.tpp, r.h * r.tpp, r.tpp, r.tpp};
+        EXPECT_EQ(iscompact(s), r.compact) << r.w << " x " << r.h;
+    }
+}
+
+}  // namespace
