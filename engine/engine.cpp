@@ -1,0 +1,187 @@
+// Equilibrium constants, the carbonate system, the saturation pH and the eight indices, and the
+// measured-pH and sweep steps of a calculation.
+
+#include "engine.h"
+
+#include <bit>
+#include <stdexcept>
+
+namespace {
+
+uint64_t bits(double x) { return std::bit_cast<uint64_t>(x); }
+
+// The van't Hoff factor for an enthalpy dh in cal/mol; 592.42405 = 1.987 x 298.15, the gas
+// constant times the reference temperature, so the factor is exactly 1 at 25 degrees C.
+double vanthoff(double dh, double tk) { return cexp(cdiv(dh, tk * 592.42405) * (tk - 298.15)); }
+
+}  // namespace
+
+void engine::checkstep() const {
+    if (istep < 1 || istep > 140) throw std::out_of_range("step index outside 1 to 140");
+}
+
+void engine::calcconstants() {
+    checkstep();
+    const int i = istep;
+    molca = checked(ca / 40080);
+    molmg = checked(mg / 24305);
+    alkmol[i] = checked(alk / 100090);
+    tk = checked(t + 273.15);
+
+    if (tempcache.valid && tempcache.t == bits(t)) {
+        k1 = tempcache.k1;
+        k2 = tempcache.k2;
+        kw = tempcache.kw;
+        ks = tempcache.ks;
+        pk1 = tempcache.pk1;
+        pk2 = tempcache.pk2;
+        pkw = tempcache.pkw;
+        pks = tempcache.pks;
+    } else {
+        k1 = checked(cpow10(-6.35) * vanthoff(1820, tk));
+        k2 = checked(cpow10(-10.33) * vanthoff(3550, tk));
+        kw = checked(cpow10(-14) * vanthoff(13360, tk));
+        ks = checked(4.8 * cpow10(-9) * vanthoff(-2950, tk));  // negative enthalpy: less soluble when warm
+        pk1 = -clog10(k1);
+        pk2 = -clog10(k2);
+        pkw = -clog10(kw);
+        pks = -clog10(ks);
+        tempcache = {true, bits(t), k1, k2, kw, ks, pk1, pk2, pkw, pks};
+    }
+
+    ch[i] = cpow10(-ph[i]);
+    oh[i] = cdiv(kw, ch[i]);
+
+    if (condcache.valid && condcache.t == bits(t) && condcache.lanm == bits(LanM) && condcache.land == bits(LanD)) {
+        ck1 = condcache.ck1;
+        ck2 = condcache.ck2;
+        ckw = condcache.ckw;
+        cks = condcache.cks;
+        pck2 = condcache.pck2;
+        pckw = condcache.pckw;
+        pcks = condcache.pcks;
+    } else {
+        // ck2 divides by LanD once only: HCO3- and H+ are monovalent, CO3-- divalent.
+        ck1 = cdiv(k1, LanM * LanM);
+        ck2 = cdiv(k2, LanD);
+        ckw = cdiv(kw, LanM * LanM);
+        cks = cdiv(ks, LanD * LanD);
+        pck2 = -clog10(ck2);
+        pckw = -clog10(ckw);
+        pcks = -clog10(cks);
+        condcache = {true, bits(t), bits(LanM), bits(LanD), ck1, ck2, ckw, cks, pck2, pckw, pcks};
+    }
+
+    if (pcacache.valid && pcacache.x == bits(molca)) {
+        pca = pcacache.value;
+    } else {
+        pca = -clog10(molca);
+        pcacache = {true, bits(molca), pca};
+    }
+
+    const double h = ch[i];
+    a0[i] = cdiv(1, 1 + cdiv(ck1, h) + cdiv(ck1 * ck2, h * h));
+    a1[i] = cdiv(1, 1 + cdiv(h, ck1) + cdiv(ck2, h));
+    a2[i] = cdiv(1, 1 + cdiv(h, ck2) + cdiv(h * h, ck1 * ck2));
+}
+
+void engine::measuredcarbonate(int i) {
+    // Carbonate alkalinity over (bicarbonate + 2 carbonate) per mole of H2CO3* gives H2CO3*, and
+    // a0 turns that into the total.
+    const double h = ch[i];
+    calk[i] = checked(2 * alkmol[i] - cdiv(ckw, h) + h);
+    ctden[i] = checked(cdiv(2 * ck1 * ck2, h * h) + cdiv(ck1, h));
+    ct = cdiv(calk[i], a0[i] * ctden[i]);
+}
+
+void engine::calcindices(const stepinputs& in) {
+    calcconstants();
+    const int i = istep;
+    const double h = ch[i];
+    const bool measured = ph[i] == ph[0];
+
+    if (measured) {
+        measuredcarbonate(i);
+        h2co3[i] = checked(ct * a0[i]);
+    } else {
+        // A closed system: the carbonate total stays, the alkalinity follows the pH.
+        h2co3[i] = checked(ct * a0[i]);
+        hco3[i] = checked(ct * a1[i]);
+        co3[i] = checked(ct * a2[i]);
+        const double withh = checked(0.5 * hco3[i] + co3[i] + 0.5 * oh[i] - 0.5 * h);
+        alkmol[i] = withh < 0 ? checked(0.5 * hco3[i] + co3[i] + 0.5 * oh[i]) : withh;
+    }
+
+    if (measured && in.islewis) {
+        hco3[i] = in.txthco3empty ? checked(ct * a1[i]) : molhco3;
+        co3[i] = in.txtco3empty ? checked(ct * a2[i]) : molco3;
+    } else {
+        hco3[i] = checked(ct * a1[i]);
+        co3[i] = checked(ct * a2[i]);
+    }
+
+    alk2[i] = checked(2 * alkmol[i]);
+    palk[i] = -clog10(alk2[i]);
+
+    double lglanm;
+    if (lglanmcache.valid && lglanmcache.x == bits(LanM)) {
+        lglanm = lglanmcache.value;
+    } else {
+        lglanm = clog10(LanM);
+        lglanmcache = {true, bits(LanM), lglanm};
+    }
+    phs[i] = checked(pck2 + pca - pcks + palk[i] + lglanm);
+
+    li[i] = checked(ph[i] - phs[i]);
+    ri[i] = checked(2 * phs[i] - ph[i]);
+
+    alkmg[i] = checked(alkmol[i] * 100.09 * 1000);
+    alkeq[i] = checked(alkmg[i] / 50045);
+
+    pheq[i] = checked(1.465 * clog10(alkmg[i]) + 4.54);
+    psi[i] = checked(2 * phs[i] - pheq[i]);
+
+    cahard = checked(ca * 50 / 20.04);
+
+    co3half[i] = checked(co3[i] * 30 / 60);
+    dfi[i] = cdiv(molca * co3half[i], cks);
+
+    // Momentary excess: the calcium carbonate that would precipitate, the smaller root of
+    // x^2 + b x + c = 0 with the equilibrium carbonate c3 taken from the alkalinity.
+    mea = 1;
+    const double c3 = cdiv((alkeq[i] + h - cdiv(ckw, h)) * ck2, h + 2 * ck2);
+    meb[i] = checked(-molca - c3);
+    mec[i] = checked(-cks + molca * c3);
+    const double b = meb[i];
+    const double c = mec[i];
+    me[i] = checked(((-b - csqrt(checked(b * b - 4 * mea * c))) / 2) * mea);
+
+    ai[i] = checked(clog10(checked(alkmg[i] * cahard)) + ph[i]);
+
+    clmeq = checked(cl / 35.453);
+    so4meq = checked(so4 / (96.061 / 2));
+    hco3meq[i] = checked(hco3[i] * 61000 / 61);
+    lr[i] = cdiv(so4meq + clmeq, hco3meq[i]);
+
+    sl[i] = cdiv((molca * LanD) * (co3[i] * 30 / 50 * LanD), cks);
+
+    if (onstepdone) onstepdone();
+}
+
+void engine::measuredstep(double measuredph, const stepinputs& in) {
+    checked(measuredph);
+    istep = 1;
+    ph[1] = measuredph;
+    ph[0] = ph[1];
+    calcindices(in);
+    for (steparray* a : {&li, &ri, &dfi, &me, &sl, &ai, &psi, &lr, &a0, &a1, &a2, &co3, &oh, &ch, &phs, &h2co3, &hco3})
+        (*a)[0] = (*a)[1];
+}
+
+void engine::sweeppoint(int16_t point, const stepinputs& in) {
+    istep = point;
+    checkstep();
+    ph[point] = initialph;
+    calcindices(in);
+    initialph = checked(incrementph + ph[point]);
+}
