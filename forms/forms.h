@@ -60,6 +60,7 @@ struct sbpanel {
     halign align = halign::left;
     double width = 0;      // twips; the minimum width for autosized panels
     bool spring = false;   // takes the width the other panels leave
+    bool autosize = false; // widens to fit its contents, never below `width`
 };
 
 // One row of a window's control table. Geometry in twips, relative to the container.

@@ -1,0 +1,6 @@
+#include "app.h"
+
+mainapp::mainapp(services& s)
+    : svc(s), sys(s), mainform(*this), splash(*this), about(*this), ionic(*this), activity(*this), options(*this)
+{
+}
