@@ -1,0 +1,38 @@
+#pragma once
+// Row builders for the control tables of the results windows, so that each control reads as one
+// line: name, container, caption, geometry (twips, relative to the container), design state.
+
+#include <string>
+
+#include "forms.h"
+
+namespace designrows {
+
+constexpr colour navy = 0x00800000;
+inline const fontspec framefont{.name = "MS Sans Serif", .size = 8.25, .bold = true};
+
+// A frame whose caption is bold MS Sans Serif in navy.
+inline design framerow(std::string name, std::string caption, double left, double top, double width,
+                       double height, bool enabled)
+{
+    return {.name = std::move(name), .kind = ctlkind::frame, .caption = std::move(caption), .left = left,
+            .top = top, .width = width, .height = height, .fore = navy, .enabled = enabled, .font = framefont};
+}
+
+inline design labelrow(std::string name, std::string container, std::string caption, double left, double top,
+                       double width, double height, bool enabled)
+{
+    return {.name = std::move(name), .kind = ctlkind::label, .container = std::move(container),
+            .caption = std::move(caption), .left = left, .top = top, .width = width, .height = height,
+            .enabled = enabled};
+}
+
+// An empty, editable value box.
+inline design boxrow(std::string name, std::string container, double left, double top, double width,
+                     double height, int tab, bool enabled)
+{
+    return {.name = std::move(name), .kind = ctlkind::textbox, .container = std::move(container), .left = left,
+            .top = top, .width = width, .height = height, .tab = tab, .enabled = enabled};
+}
+
+}  // namespace designrows
