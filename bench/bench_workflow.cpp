@@ -1,11 +1,10 @@
 // The main window's workflow through the model, with no display: one keystroke's change handling,
-// and Read Data plus Calculate with a 140-point sweep. The results layer is not linked, so the
-// results windows' fill-in is the main application's empty one.
+// and Read Data plus Calculate with a 140-point sweep plus filling the results windows.
 
 #include <benchmark/benchmark.h>
 
-#include "app.h"
 #include "recording.h"
+#include "tidewell.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ void typelangelier(frmMain& m)
 void keystroke(benchmark::State& state)
 {
     recordingservices svc;
-    mainapp app{svc};
+    tidewell app{svc};
     app.ionic.islang = true;
     typelangelier(app.mainform);
     textbox& ca = app.mainform.txtca();
@@ -40,7 +39,7 @@ BENCHMARK(keystroke);
 void readandcalculate(benchmark::State& state)
 {
     recordingservices svc;
-    mainapp app{svc};
+    tidewell app{svc};
     app.ionic.islang = true;
     frmMain& m = app.mainform;
     typelangelier(m);
