@@ -1,0 +1,107 @@
+#pragma once
+// The Qt face of the window model. Every form of forms/ becomes a top-level widget whose client
+// area is one plain widget; every control becomes the widget of its kind, standing at its twips
+// position converted by the screen's twips per pixel (frames are the parent widgets of what they
+// hold, so a disabled frame makes its contents unusable without touching their own Enabled).
+//
+// Both directions go through the model: a model change reaches the widget at once through the
+// viewer callbacks, and a user action calls the model (textbox::settext, button::click,
+// checkbox::click, optionbutton::setvalue, menuitem::click, toolbar::click, tabstrip::setselected,
+// combobox::setlistindex), whose handlers then change the widgets in their turn. No window is
+// built by hand.
+//
+// Widgets carry the control's name as their objectName, windows the form's name.
+
+#include <QMargins>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "forms.h"
+
+class QAction;
+class QEvent;
+class QObject;
+class QColor;
+class QPixmap;
+class QWidget;
+
+class qtviewer : public viewer {
+public:
+    qtviewer();
+    ~qtviewer() override;
+    qtviewer(const qtviewer&) = delete;
+    qtviewer& operator=(const qtviewer&) = delete;
+
+    void loaded(form& f) override;
+    void unloading(form& f) override;
+    void shown(form& f) override;
+    void hidden(form& f) override;
+    void runmodal(form& f) override;
+    void changed(control& c, prop p) override;
+    void formchanged(form& f, prop p) override;
+    void focus(control& c) override;
+
+    // The widgets of a loaded window; nullptr when it is not loaded. A menu item has an action
+    // and no widget.
+    QWidget* window(const form& f) const;
+    QWidget* client(const form& f) const;
+    QWidget* widget(const control& c) const;
+    QAction* action(const control& c) const;
+
+    // Twips per pixel of the primary screen (1440 / logical dots per inch).
+    double tppx() const { return tppx_; }
+    double tppy() const { return tppy_; }
+
+    // Told after a window has been shown and after its widgets have gone (the program ends when
+    // the main window goes).
+    std::function<void(form&)> onshown;
+    std::function<void(form&)> onunloaded;
+
+    struct formview;
+    struct ctlview;
+
+    // Used by the widgets themselves.
+    void userclose(formview& v);
+    void report(formview& v);
+    void painted(formview& v);
+    void alignbars(formview& v);
+    void reportstate(formview& v);
+    bool defaultkey(formview& v, bool cancel);
+
+private:
+    formview* find(const form& f) const;
+    ctlview* find(const control& c) const;
+    void build(formview& v, control& c);
+    void buildmenu(formview& v, control& c);
+    void updatemenubar(formview& v);
+    void apply(ctlview& cv, prop p);
+    void applyall(ctlview& cv);
+    void applyform(formview& v, prop p);
+    void place(ctlview& cv);
+    void colours(ctlview& cv);
+    void settaborder(formview& v);
+    QMargins decoration(const formview& v) const;
+    void focuschanged(QWidget* now);
+    bool keypreview(QObject* target, QEvent* e);
+    bool menufirst(QObject* target, QEvent* e);
+
+    double tppx_ = 15, tppy_ = 15;
+    mutable QMargins decoest_;
+    std::map<const form*, std::unique_ptr<formview>> forms_;
+    std::map<const control*, ctlview*> ctls_;
+    std::map<const QWidget*, ctlview*> bywidget_;
+    bool reportingfocus_ = false;
+    class keyfilter;
+    std::unique_ptr<keyfilter> keys_;
+    QObject* appguard_ = nullptr;
+};
+
+// The program's pictures by image key ("icon", "picture", "New", "Save", "Print", "Note",
+// "Graph"); a null pixmap for an unknown key.
+QPixmap tidewellimage(const std::string& key);
+
+// A model colour (0x00BBGGRR, or a system colour with the high bit set) as Qt draws it; an
+// invalid QColor for coldefault.
+QColor qtcolour(colour c);

@@ -1,0 +1,43 @@
+#include "qtenv.h"
+
+#include <QFont>
+#include <QStyleFactory>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class qtenvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        QApplication::setApplicationName(QStringLiteral("Tidewell"));
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QFont font = QApplication::font();
+        font.setFamilies({QStringLiteral("MS Sans Serif")});
+        font.setPointSizeF(8.25);
+        QApplication::setFont(font);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[13] = "test_desktop";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] testing::Environment* const env = testing::AddGlobalTestEnvironment(new qtenvironment);
+
+}  // namespace
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}

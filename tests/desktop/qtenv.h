@@ -1,0 +1,8 @@
+#pragma once
+// The one QApplication of the desktop tests, set up as the program sets up its own (name, style,
+// the windows' 8.25 pt font), on the offscreen platform unless a display is asked for.
+
+#include <QApplication>
+
+// Lets queued work and deferred deletions run.
+void settle();

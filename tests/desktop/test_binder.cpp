@@ -1,0 +1,531 @@
+// The binder on a small window of every control kind: widgets stand where the model says, model
+// changes show at once, and every user action goes through the model.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "binder.h"
+#include "forms.h"
+#include "qtenv.h"
+#include "recording.h"
+
+namespace {
+
+constexpr colour cyan = 0x00FFFF00;
+constexpr colour paleyellow = 0x00C0FFFF;
+constexpr colour darkblue = 0x00C00000;
+
+class testform : public form {
+public:
+    testform(windows& sys, std::string name) : form(sys, std::move(name)) {}
+    std::vector<std::pair<int, int>> keys;
+    int unloads = 0;
+
+protected:
+    formdesign makeformdesign() const override
+    {
+        return {.caption = "Binder test", .clientwidth = 6000, .clientheight = 4500, .back = 0x00FF8080,
+                .keypreview = true};
+    }
+    std::vector<design> makedesign() const override
+    {
+        const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
+        return {
+            {.name = "tbBar", .kind = ctlkind::toolbar, .width = 6000, .height = 420,
+             .buttons = {{.key = "New", .tooltip = "New", .image = "New"},
+                         {.separator = true},
+                         {.key = "Graph", .tooltip = "Graph", .image = "Graph", .enabled = false}}},
+            {.name = "fraouter", .kind = ctlkind::frame, .caption = "Outer :", .left = 120, .top = 480,
+             .width = 3000, .height = 2400, .fore = darkblue, .font = arialbold},
+            {.name = "lblin", .kind = ctlkind::label, .container = "fraouter", .caption = "Value =", .left = 120,
+             .top = 270, .width = 900, .height = 255},
+            {.name = "txtin", .kind = ctlkind::textbox, .container = "fraouter", .left = 1080, .top = 240,
+             .width = 1335, .height = 285, .tab = 1, .tooltip = "As mg/L", .back = cyan},
+            {.name = "chkx", .kind = ctlkind::checkbox, .container = "fraouter", .caption = "Sweep", .left = 120,
+             .top = 720, .width = 1500, .height = 255, .tab = 2},
+            {.name = "opta", .kind = ctlkind::option, .container = "fraouter", .caption = "A", .left = 120,
+             .top = 1080, .width = 900, .height = 255, .tab = 3, .value = 1},
+            {.name = "optb", .kind = ctlkind::option, .container = "fraouter", .caption = "B", .left = 1080,
+             .top = 1080, .width = 900, .height = 255, .tab = 4},
+            {.name = "fraplain", .kind = ctlkind::frame, .container = "fraouter", .left = 120, .top = 1440,
+             .width = 2700, .height = 800},
+            {.name = "txtdeep", .kind = ctlkind::textbox, .container = "fraplain", .left = 120, .top = 120,
+             .width = 1335, .height = 285, .tab = 5},
+            {.name = "txtnote", .kind = ctlkind::textbox, .left = 3240, .top = 480, .width = 2500, .height = 600,
+             .tab = 9, .back = colwindow, .multiline = true, .scrollv = true, .locked = true},
+            {.name = "cmbkind", .kind = ctlkind::combo, .left = 3240, .top = 1200, .width = 1455, .height = 315,
+             .tab = 6, .back = paleyellow, .items = {"Line", "Columns"}},
+            {.name = "cmdgo", .kind = ctlkind::button, .caption = "&Go", .left = 3240, .top = 1680, .width = 1215,
+             .height = 375, .tab = 7, .back = paleyellow, .graphical = true, .isdefault = true},
+            {.name = "cmdquit", .kind = ctlkind::button, .caption = "Quit", .left = 4560, .top = 1680,
+             .width = 1215, .height = 375, .tab = 8, .iscancel = true},
+            {.name = "lblauto", .kind = ctlkind::label, .caption = "Auto", .left = 3240, .top = 2160, .width = 300,
+             .height = 255, .autosize = true},
+            {.name = "Line1", .kind = ctlkind::line, .left = 3240, .top = 2640, .width = 2500, .height = 0},
+            {.name = "tbsTabs", .kind = ctlkind::tabstrip, .left = 120, .top = 3000, .width = 3000, .height = 600,
+             .tab = 10, .items = {"First", "Second"}},
+            {.name = "sbBar", .kind = ctlkind::statusbar, .top = 4185, .width = 6000, .height = 315,
+             .panels = {{.kind = sbpanel::style::text, .text = "Ready", .spring = true},
+                        {.kind = sbpanel::style::date, .align = halign::centre, .width = 1200},
+                        {.kind = sbpanel::style::time, .align = halign::centre, .width = 1200, .autosize = true}}},
+            {.name = "mnuFile", .kind = ctlkind::menuitem, .caption = "&File"},
+            {.name = "mnuFileOpen", .kind = ctlkind::menuitem, .container = "mnuFile", .caption = "&Open",
+             .shortcut = "Ctrl+O"},
+            {.name = "mnuFileBar0", .kind = ctlkind::menuitem, .container = "mnuFile", .caption = "-",
+             .separator = true},
+            {.name = "mnuFileBar1", .kind = ctlkind::menuitem, .container = "mnuFile", .caption = "-",
+             .visible = false, .separator = true},
+            {.name = "mnuFileWrap", .kind = ctlkind::menuitem, .container = "mnuFile", .caption = "&Wrap",
+             .checked = true},
+            {.name = "mnuFileOff", .kind = ctlkind::menuitem, .container = "mnuFile", .caption = "O&ff",
+             .enabled = false, .shortcut = "Ctrl+F"},
+            {.name = "mnuFileAll", .kind = ctlkind::menuitem, .container = "mnuFile", .caption = "&All",
+             .shortcut = "Ctrl+A"},
+            {.name = "mnuHelp", .kind = ctlkind::menuitem, .caption = "&Help"},
+            {.name = "mnuHelpAbout", .kind = ctlkind::menuitem, .container = "mnuHelp", .caption = "&About"},
+        };
+    }
+    void formunload() override { ++unloads; }
+    void formkeydown(int key, int shift) override { keys.emplace_back(key, shift); }
+};
+
+class BinderTest : public testing::Test {
+public:
+    recordingservices svc;
+    windows sys{svc};
+    testform f{sys, "frmTest"};
+    testform other{sys, "frmOther"};
+    qtviewer viewer;
+    std::vector<std::string> events;
+
+    void SetUp() override
+    {
+        sys.setviewer(&viewer);
+        f.on("txtin", "change", [this] {
+            auto& t = f.ctl<textbox>("txtin");
+            events.push_back("change:" + t.text());
+            // An entry that is not a whole number is emptied, as the entry boxes do.
+            if (t.text().find_first_not_of("0123456789") != std::string::npos)
+                t.settext("");
+        });
+        for (const char* n : {"cmdgo", "cmdquit", "chkx", "opta", "optb", "mnuFileOpen", "mnuFileOff", "mnuFileAll", "mnuHelp",
+                              "mnuHelpAbout", "cmbkind", "tbsTabs"})
+            f.on(n, "click", [this, n] { events.push_back(std::string("click:") + n); });
+        f.on("mnuFileWrap", "click", [this] {
+            auto& m = f.ctl<menuitem>("mnuFileWrap");
+            m.setchecked(!m.checked());
+        });
+        f.onbutton("tbBar", [this](const std::string& key) { events.push_back("button:" + key); });
+    }
+
+    QWidget* win() { return viewer.window(f); }
+    template <class W> W* find(const char* name) { return win() ? win()->findChild<W*>(name) : nullptr; }
+    QWidget* widget(const char* name) { return viewer.widget(f.get(name)); }
+    int px(double twips) const { return static_cast<int>(std::lround(twips / viewer.tppx())); }
+
+    void showactive()
+    {
+        f.show();
+        win()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(win()));
+    }
+};
+
+TEST_F(BinderTest, ControlsStandAtTheirTwipsPositionsInsideTheirContainers)
+{
+    f.show();
+    auto* outer = find<QGroupBox>("fraouter");
+    auto* plain = find<QFrame>("fraplain");
+    auto* in = find<QLineEdit>("txtin");
+    auto* deep = find<QLineEdit>("txtdeep");
+    ASSERT_TRUE(outer && plain && in && deep);
+    EXPECT_EQ(outer->title(), "Outer :");
+    EXPECT_EQ(in->parentWidget(), outer);
+    EXPECT_EQ(deep->parentWidget(), plain);
+    EXPECT_EQ(plain->parentWidget(), outer);
+    EXPECT_EQ(in->geometry(), QRect(px(1080), px(240), px(1335), px(285)));
+    EXPECT_EQ(outer->geometry(), QRect(px(120), px(480), px(3000), px(2400)));
+    EXPECT_EQ(in->toolTip(), "As mg/L");
+
+    // The bars lie along the client's edges across its whole width.
+    QWidget* client = viewer.client(f);
+    EXPECT_EQ(client->size(), QSize(px(6000), px(4500)));
+    EXPECT_EQ(widget("tbBar")->geometry(), QRect(0, 0, px(6000), px(420)));
+    EXPECT_EQ(widget("sbBar")->geometry(), QRect(0, px(4500) - px(315), px(6000), px(315)));
+    EXPECT_EQ(win()->windowTitle(), "Binder test");
+}
+
+TEST_F(BinderTest, ColoursAndFontsComeFromTheModelAndDoNotLeakFromTheFrame)
+{
+    f.show();
+    EXPECT_EQ(find<QLineEdit>("txtin")->palette().color(QPalette::Base), QColor(0, 255, 255));
+    EXPECT_EQ(find<QPushButton>("cmdgo")->palette().color(QPalette::Button), QColor(255, 255, 192));
+    EXPECT_EQ(find<QComboBox>("cmbkind")->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(find<QPlainTextEdit>("txtnote")->palette().color(QPalette::Base),
+              QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(viewer.client(f)->palette().color(QPalette::Window), QColor(128, 128, 255));
+    auto* outer = find<QGroupBox>("fraouter");
+    EXPECT_EQ(outer->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    auto* label = find<QLabel>("lblin");
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QApplication::palette(label).color(QPalette::WindowText));
+    EXPECT_TRUE(outer->font().bold());
+    EXPECT_FALSE(label->font().bold());
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
+
+    // A background colour stays when the box is disabled: the role colours must stay readable.
+    f.ctl<textbox>("txtin").setenabled(false);
+    EXPECT_EQ(find<QLineEdit>("txtin")->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 255, 255));
+    EXPECT_EQ(qtcolour(colbuttonface), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(qtcolour(coltooltip), QApplication::palette().color(QPalette::ToolTipBase));
+    EXPECT_FALSE(qtcolour(coldefault).isValid());
+}
+
+TEST_F(BinderTest, TypingGoesThroughTheModelAndARejectedEntryShowsEmpty)
+{
+    showactive();
+    auto* in = find<QLineEdit>("txtin");
+    QTest::keyClicks(in, "12");
+    EXPECT_EQ(f.ctl<textbox>("txtin").text(), "12");
+    EXPECT_EQ((std::vector<std::string>{"change:1", "change:12"}), events);
+
+    events.clear();
+    QTest::keyClicks(in, "x");
+    EXPECT_EQ(f.ctl<textbox>("txtin").text(), "");
+    EXPECT_EQ(in->text(), "");
+    EXPECT_EQ((std::vector<std::string>{"change:12x", "change:"}), events);
+}
+
+TEST_F(BinderTest, ModelChangesShowInTheWidgetsAtOnce)
+{
+    f.show();
+    struct modelcase {
+        const char* name;
+        std::function<void(testform&)> change;
+        std::function<bool(BinderTest&)> shown;
+    };
+    const modelcase cases[] = {
+        {"text", [](testform& t) { t.ctl<textbox>("txtin").settext("42"); },
+         [](BinderTest& b) { return b.find<QLineEdit>("txtin")->text() == "42"; }},
+        {"multiline text keeps its lines", [](testform& t) { t.ctl<textbox>("txtnote").settext("a :\r\nb"); },
+         [](BinderTest& b) { return b.find<QPlainTextEdit>("txtnote")->toPlainText() == "a :\nb"; }},
+        {"caption", [](testform& t) { t.ctl<button>("cmdgo").setcaption("&Run"); },
+         [](BinderTest& b) { return b.find<QPushButton>("cmdgo")->text() == "&Run"; }},
+        {"enabled", [](testform& t) { t.ctl<button>("cmdgo").setenabled(false); },
+         [](BinderTest& b) { return !b.find<QPushButton>("cmdgo")->isEnabled(); }},
+        {"visible", [](testform& t) { t.ctl<label>("lblin").setvisible(false); },
+         [](BinderTest& b) { return b.find<QLabel>("lblin")->isHidden(); }},
+        {"back colour", [](testform& t) { t.ctl<textbox>("txtin").setbackcolor(0x000000FF); },
+         [](BinderTest& b) { return b.find<QLineEdit>("txtin")->palette().color(QPalette::Base) == QColor(255, 0, 0); }},
+        {"bold", [](testform& t) { t.ctl<textbox>("txtin").setbold(true); },
+         [](BinderTest& b) { return b.find<QLineEdit>("txtin")->font().bold(); }},
+        {"geometry", [](testform& t) { t.ctl<textbox>("txtin").settop(600); },
+         [](BinderTest& b) { return b.find<QLineEdit>("txtin")->y() == b.px(600); }},
+        {"check box", [](testform& t) { t.ctl<checkbox>("chkx").setvalue(1); },
+         [](BinderTest& b) { return b.find<QCheckBox>("chkx")->isChecked(); }},
+        {"option buttons", [](testform& t) { t.ctl<optionbutton>("optb").setvalue(true); },
+         [](BinderTest& b) {
+             return b.find<QRadioButton>("optb")->isChecked() && !b.find<QRadioButton>("opta")->isChecked();
+         }},
+        {"combo", [](testform& t) { t.ctl<combobox>("cmbkind").setlistindex(1); },
+         [](BinderTest& b) { return b.find<QComboBox>("cmbkind")->currentText() == "Columns"; }},
+        {"tab", [](testform& t) { t.ctl<tabstrip>("tbsTabs").setselected(2); },
+         [](BinderTest& b) { return b.find<QTabWidget>("tbsTabs")->currentIndex() == 1; }},
+        {"status text", [](testform& t) { t.ctl<statusbar>("sbBar").setpaneltext(1, "Busy "); },
+         [](BinderTest& b) { return b.find<QLabel>("panel1")->text() == "Busy "; }},
+        {"toolbar button", [](testform& t) { t.ctl<toolbar>("tbBar").setbuttonenabled(3, true); },
+         [](BinderTest& b) { return b.find<QToolButton>("Graph")->isEnabled(); }},
+        {"toolbar hidden", [](testform& t) { t.ctl<toolbar>("tbBar").setvisible(false); },
+         [](BinderTest& b) { return b.widget("tbBar")->isHidden(); }},
+        {"menu unchecked", [](testform& t) { t.ctl<menuitem>("mnuFileWrap").setchecked(false); },
+         [](BinderTest& b) { return !b.viewer.action(b.f.get("mnuFileWrap"))->isChecked(); }},
+        {"menu enabled", [](testform& t) { t.ctl<menuitem>("mnuFileOff").setenabled(true); },
+         [](BinderTest& b) { return b.viewer.action(b.f.get("mnuFileOff"))->isEnabled(); }},
+        {"window caption", [](testform& t) { t.setcaption("Renamed"); },
+         [](BinderTest& b) { return b.win()->windowTitle() == "Renamed"; }},
+        {"window colour", [](testform& t) { t.setbackcolor(0x0000FF00); },
+         [](BinderTest& b) { return b.viewer.client(b.f)->palette().color(QPalette::Window) == QColor(0, 255, 0); }},
+    };
+    for (const modelcase& c : cases) {
+        c.change(f);
+        EXPECT_TRUE(c.shown(*this)) << c.name;
+    }
+}
+
+TEST_F(BinderTest, AutosizedLabelFitsItsCaption)
+{
+    f.show();
+    auto* l = find<QLabel>("lblauto");
+    const int before = l->width();
+    f.ctl<label>("lblauto").setcaption("A much longer caption than before");
+    EXPECT_GT(l->width(), before);
+    EXPECT_EQ(l->pos(), QPoint(px(3240), px(2160)));
+}
+
+TEST_F(BinderTest, DisabledFrameMakesItsContentsUnusableButLeavesTheirOwnEnabled)
+{
+    showactive();
+    auto& in = f.ctl<textbox>("txtin");
+    auto* w = find<QLineEdit>("txtin");
+    f.ctl<frame>("fraouter").setenabled(false);
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(find<QLineEdit>("txtdeep")->isEnabled());
+    EXPECT_TRUE(in.enabled());
+    EXPECT_FALSE(in.usable());
+    QTest::keyClicks(w, "5");
+    EXPECT_EQ(in.text(), "");
+
+    f.ctl<frame>("fraouter").setenabled(true);
+    EXPECT_TRUE(w->isEnabled());
+    // A box disabled on its own stays disabled when its frame comes back.
+    in.setenabled(false);
+    f.ctl<frame>("fraouter").setenabled(false);
+    f.ctl<frame>("fraouter").setenabled(true);
+    EXPECT_FALSE(w->isEnabled());
+}
+
+TEST_F(BinderTest, UserActionsRaiseTheModelsHandlers)
+{
+    showactive();
+    QTest::mouseClick(find<QPushButton>("cmdgo"), Qt::LeftButton);
+    QTest::mouseClick(find<QCheckBox>("chkx"), Qt::LeftButton);
+    EXPECT_EQ(f.ctl<checkbox>("chkx").value(), 1);
+    QTest::mouseClick(find<QRadioButton>("optb"), Qt::LeftButton);
+    EXPECT_TRUE(f.ctl<optionbutton>("optb").value());
+    EXPECT_FALSE(f.ctl<optionbutton>("opta").value());
+    EXPECT_FALSE(find<QRadioButton>("opta")->isChecked());
+    // Clicking the selected option again keeps it selected.
+    QTest::mouseClick(find<QRadioButton>("optb"), Qt::LeftButton);
+    EXPECT_TRUE(find<QRadioButton>("optb")->isChecked());
+
+    viewer.action(f.get("mnuFileOpen"))->trigger();
+    viewer.action(f.get("mnuFileOff"))->trigger();  // disabled: nothing
+    QTest::mouseClick(find<QToolButton>("New"), Qt::LeftButton);
+    QTest::mouseClick(find<QToolButton>("Graph"), Qt::LeftButton);  // disabled: nothing
+
+    auto* tabs = find<QTabWidget>("tbsTabs")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(f.ctl<tabstrip>("tbsTabs").selected(), 2);
+
+    auto* combo = find<QComboBox>("cmbkind");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(f.ctl<combobox>("cmbkind").listindex(), 0);
+
+    const std::vector<std::string> want = {"click:cmdgo",  "click:chkx",    "click:optb",    "click:mnuFileOpen",
+                                           "button:New",   "click:tbsTabs", "click:cmbkind"};
+    EXPECT_EQ(want, events);
+
+    f.ctl<button>("cmdgo").setenabled(false);
+    events.clear();
+    QTest::mouseClick(find<QPushButton>("cmdgo"), Qt::LeftButton);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(BinderTest, MenusFollowTheTable)
+{
+    f.show();
+    QMenuBar* bar = win()->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0]->text(), "&File");
+    QMenu* file = bar->actions()[0]->menu();
+    ASSERT_TRUE(file);
+    QStringList shown;
+    for (QAction* a : file->actions())
+        if (a->isVisible())
+            shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(shown, QStringList({"&Open", "-", "&Wrap", "O&ff", "&All"}));
+    QAction* open = viewer.action(f.get("mnuFileOpen"));
+    EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* wrap = viewer.action(f.get("mnuFileWrap"));
+    EXPECT_TRUE(wrap->isChecked());
+    EXPECT_FALSE(viewer.action(f.get("mnuFileOff"))->isEnabled());
+    EXPECT_FALSE(viewer.action(f.get("mnuFileOpen"))->isCheckable());
+
+    // The handler toggles the check mark; the action shows what the model holds.
+    wrap->trigger();
+    EXPECT_FALSE(f.ctl<menuitem>("mnuFileWrap").checked());
+    EXPECT_FALSE(wrap->isChecked());
+    wrap->trigger();
+    EXPECT_TRUE(wrap->isChecked());
+}
+
+TEST_F(BinderTest, ShortcutsAndAccessKeysWorkWhileTheirItemIsEnabled)
+{
+    showactive();
+    QTest::keyClick(win(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(win(), Qt::Key_F, Qt::ControlModifier);  // disabled item: nothing
+    QTest::keyClick(win(), Qt::Key_G, Qt::AltModifier);      // "&Go"
+    QTest::qWait(300);                                       // the button's click animation
+    EXPECT_EQ((std::vector<std::string>{"click:mnuFileOpen", "click:cmdgo"}), events);
+
+    // A menu shortcut comes before the text box's own use of the key (Ctrl+A selects all there).
+    events.clear();
+    auto* in = find<QLineEdit>("txtin");
+    in->setFocus();
+    QTest::keyClick(in, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ((std::vector<std::string>{"click:mnuFileAll"}), events);
+    f.ctl<menuitem>("mnuFileAll").setenabled(false);
+    QTest::keyClick(in, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(BinderTest, EnterAndEscapePressTheDefaultAndCancelButtons)
+{
+    showactive();
+    auto* in = find<QLineEdit>("txtin");
+    in->setFocus();
+    QTest::keyClick(in, Qt::Key_Return);
+    QTest::keyClick(in, Qt::Key_Escape);
+    EXPECT_EQ((std::vector<std::string>{"click:cmdgo", "click:cmdquit"}), events);
+}
+
+TEST_F(BinderTest, TabOrderFollowsTheTable)
+{
+    showactive();
+    find<QLineEdit>("txtin")->setFocus();
+    QStringList seen;
+    for (int i = 0; i < 10; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w);
+        while (w && viewer.window(f) != w && w->objectName().startsWith("qt_"))
+            w = w->parentWidget();
+        seen << w->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(seen, QStringList({"txtin", "chkx", "opta", "optb", "txtdeep", "cmbkind", "cmdgo", "cmdquit",
+                                 "txtnote", "tbsTabs"}));
+    // Focus moved by the user is the model's focus too (the last Tab went round to the first box);
+    // focus given by code moves the widget's.
+    EXPECT_EQ(sys.focused(), &f.get("txtin"));
+    f.get("txtdeep").setfocus();
+    EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("txtdeep"));
+}
+
+TEST_F(BinderTest, TheWindowSeesKeysFirstWhenItAsksTo)
+{
+    showactive();
+    auto* in = find<QLineEdit>("txtin");
+    in->setFocus();
+    QTest::keyClick(in, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(in, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(in, Qt::Key_A);
+    // The modifier keys arrive as key presses of their own (Ctrl 17, Shift 16), as they always did.
+    const std::vector<std::pair<int, int>> want = {{17, 2}, {9, 2}, {16, 1}, {17, 3}, {9, 3}, {0x41, 0}};
+    EXPECT_EQ(want, f.keys);
+
+    // On the tab strip itself Ctrl+Tab reaches the window only: the tab widget turns no page.
+    f.keys.clear();
+    QTabBar* bar = find<QTabWidget>("tbsTabs")->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f.ctl<tabstrip>("tbsTabs").selected(), 1);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{17, 2}, {9, 2}}), f.keys);
+}
+
+TEST_F(BinderTest, StatusBarShowsTheDateAndTimeOfTheServices)
+{
+    f.show();
+    EXPECT_EQ(find<QLabel>("panel1")->text(), "Ready");
+    EXPECT_EQ(find<QLabel>("panel2")->text(), QString::fromStdString(svc.date));
+    EXPECT_EQ(find<QLabel>("panel3")->text(), QString::fromStdString(svc.time));
+    svc.time = "10:30:01";
+    QTest::qWait(1200);
+    EXPECT_EQ(find<QLabel>("panel3")->text(), "10:30:01");
+}
+
+TEST_F(BinderTest, CloseBoxClosesThroughTheModelAndTheWidgetsGo)
+{
+    f.show();
+    f.ctl<textbox>("txtin").settext("7");
+    QPointer<QWidget> oldwin = win();
+    QPointer<QWidget> oldbox = find<QLineEdit>("txtin");
+    oldwin->close();
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(viewer.window(f), nullptr);
+    settle();
+    EXPECT_TRUE(oldwin.isNull());
+    EXPECT_TRUE(oldbox.isNull());
+
+    // The next use builds the window afresh, invisibly, with its design values.
+    EXPECT_EQ(f.ctl<textbox>("txtin").text(), "");
+    ASSERT_TRUE(win());
+    EXPECT_FALSE(win()->isVisible());
+    EXPECT_EQ(find<QLineEdit>("txtin")->text(), "");
+}
+
+TEST_F(BinderTest, ClosingFromItsOwnButtonIsSafe)
+{
+    f.on("cmdquit", "click", [this] { f.close(); });
+    f.show();
+    QTest::mouseClick(find<QPushButton>("cmdquit"), Qt::LeftButton);
+    EXPECT_FALSE(f.loaded());
+    settle();
+}
+
+TEST_F(BinderTest, ShowModalBlocksTheOwnerUntilTheWindowIsHiddenOrClosed)
+{
+    f.show();
+    for (bool closeit : {false, true}) {
+        bool blocked = false;
+        QTimer::singleShot(0, [&] {
+            QWindow* modal = QGuiApplication::modalWindow();
+            blocked = modal && viewer.window(other) && modal == viewer.window(other)->windowHandle();
+            if (closeit)
+                other.close();
+            else
+                other.hide();
+        });
+        other.showmodal(f);
+        EXPECT_TRUE(blocked) << closeit;
+        EXPECT_FALSE(other.visible());
+        EXPECT_EQ(other.loaded(), !closeit);
+        settle();
+    }
+    // Shown modeless afterwards, it blocks nothing.
+    other.show();
+    EXPECT_EQ(viewer.window(other)->windowModality(), Qt::NonModal);
+}
+
+TEST_F(BinderTest, GeometryIsReportedInTwipsAndFollowsTheModel)
+{
+    f.show();
+    QWidget* w = win();
+    w->move(300, 200);
+    settle();
+    EXPECT_DOUBLE_EQ(f.left(), w->frameGeometry().x() * viewer.tppx());
+    EXPECT_DOUBLE_EQ(f.top(), w->frameGeometry().y() * viewer.tppy());
+    f.setwidth(7500);
+    settle();
+    EXPECT_NEAR(w->frameGeometry().width(), px(7500), 1);
+    EXPECT_NEAR(f.width(), 7500, viewer.tppx());
+    // The client keeps its bars along the edges when the window changes size.
+    EXPECT_EQ(widget("sbBar")->width(), viewer.client(f)->width());
+
+    w->showMinimized();
+    settle();
+    EXPECT_EQ(f.windowstate(), winstate::minimised);
+}
+
+}  // namespace

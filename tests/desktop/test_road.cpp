@@ -1,0 +1,101 @@
+// One analysis through the real widgets: typed, read, calculated and shown, as a user would do it.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "binder.h"
+#include "qtenv.h"
+#include "recording.h"
+#include "tidewell.h"
+
+namespace {
+
+class RoadTest : public testing::Test {
+protected:
+    recordingservices svc;
+    tidewell app{svc};
+    qtviewer viewer;
+
+    void SetUp() override
+    {
+        app.sys.setviewer(&viewer);
+        app.ionic.islang = true;  // as the start-up leaves it
+        app.mainform.show();
+        QWidget* w = viewer.window(app.mainform);
+        ASSERT_TRUE(w);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void TearDown() override
+    {
+        for (form* f : std::vector<form*>(app.sys.loadedforms()))
+            f->close();
+        settle();
+    }
+    template <class W> W* in(form& f, const char* name)
+    {
+        QWidget* w = viewer.window(f);
+        return w ? w->findChild<W*>(name) : nullptr;
+    }
+    void type(const char* box, const char* text)
+    {
+        auto* edit = in<QLineEdit>(app.mainform, box);
+        ASSERT_TRUE(edit) << box;
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+    void click(form& f, const char* name)
+    {
+        auto* b = in<QPushButton>(f, name);
+        ASSERT_TRUE(b) << name;
+        ASSERT_TRUE(b->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QString status() { return in<QLabel>(app.mainform, "panel1")->text(); }
+};
+
+TEST_F(RoadTest, TypedAnalysisIsReadCalculatedAndShownWithColouredInterpretations)
+{
+    type("txtt", "25");
+    type("txtph", "7.5");
+    type("txtalk", "100");
+    type("txtca", "40");
+    type("txttds", "500");
+    EXPECT_EQ(status(), "Ready for Reading Data ");
+
+    click(app.mainform, "cmdread");
+    EXPECT_EQ(status(), "Ready for Analysis");
+    click(app.mainform, "cmdcalc");
+    EXPECT_EQ(status(), "End of analysis ");
+    click(app.mainform, "cmdshow");
+    EXPECT_TRUE(svc.messages.empty());
+
+    ASSERT_TRUE(app.result.visible());
+    auto* lan = in<QLineEdit>(app.result, "txtlan");
+    ASSERT_TRUE(lan);
+    EXPECT_EQ(lan->text().toStdString(), app.result.txtlan().text());
+    EXPECT_FALSE(lan->text().isEmpty());
+    // Langelier index of this water lies in (-0.5, 0): near balanced, a green button.
+    EXPECT_EQ(app.result.cmdlan().backcolor(), 0x0000FF00u);
+    auto* cmdlan = in<QPushButton>(app.result, "cmdlan");
+    ASSERT_TRUE(cmdlan);
+    EXPECT_EQ(cmdlan->palette().color(QPalette::Button), QColor(0, 255, 0));
+
+    // Read Data and Calculate are locked while the results are shown.
+    EXPECT_FALSE(in<QPushButton>(app.mainform, "cmdread")->isEnabled());
+    EXPECT_FALSE(in<QPushButton>(app.mainform, "cmdcalc")->isEnabled());
+}
+
+TEST_F(RoadTest, RejectedKeystrokeShowsTheBoxEmptyAgain)
+{
+    type("txtph", "7a");
+    ASSERT_EQ(svc.messages.size(), 1u);
+    EXPECT_EQ(svc.messages[0].text, "You must enter a number!");
+    EXPECT_EQ(svc.messages[0].title, "Invalid input data");
+    EXPECT_EQ(in<QLineEdit>(app.mainform, "txtph")->text(), "");
+    EXPECT_EQ(app.mainform.txtph().text(), "");
+}
+
+}  // namespace
