@@ -95,6 +95,19 @@ QColor systemcolour(unsigned index)
 
 int px(double twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
 
+constexpr QPalette::ColorGroup colourgroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+// A background role in every colour group: the model's colour, kept when disabled so that the
+// role colours of the entry boxes stay readable, or the platform's (def) where the model gives
+// none. True when the model gave one.
+bool setback(QPalette& pal, const QPalette& def, QPalette::ColorRole r, colour m)
+{
+    const QColor q = qtcolour(m);
+    for (auto g : colourgroups)
+        pal.setColor(g, r, q.isValid() ? q : def.color(g, r));
+    return q.isValid();
+}
+
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Multi-line boxes hold their line breaks as CR LF, as the program's texts are written.
@@ -298,11 +311,28 @@ struct qtviewer::formview {
 
 namespace {
 
-class formwindow : public QWidget {
+// The tie of a window's own widgets to its view. The viewer cuts it when the model's window goes,
+// so that the events of widgets still waiting to be deleted reach nothing.
+class viewlink {
 public:
-    formwindow(qtviewer& viewer, qtviewer::formview& view) : viewer_(&viewer), view_(&view) {}
+    viewlink(qtviewer& viewer, qtviewer::formview& view) : viewer_(&viewer), view_(&view) {}
     void detach() { view_ = nullptr; }
     qtviewer::formview* view() const { return view_; }
+
+protected:
+    void tell(void (qtviewer::*what)(qtviewer::formview&)) const
+    {
+        if (view_)
+            (viewer_->*what)(*view_);
+    }
+
+    qtviewer* viewer_;
+    qtviewer::formview* view_;
+};
+
+class formwindow : public QWidget, public viewlink {
+public:
+    formwindow(qtviewer& viewer, qtviewer::formview& view) : viewlink(viewer, view) {}
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -310,26 +340,23 @@ protected:
         // The model decides: closing a window runs its unload handling, and the viewer then
         // takes the widgets away.
         e->ignore();
-        if (view_)
-            viewer_->userclose(*view_);
+        tell(&qtviewer::userclose);
     }
     void moveEvent(QMoveEvent* e) override
     {
         QWidget::moveEvent(e);
-        if (view_)
-            viewer_->report(*view_);
+        tell(&qtviewer::report);
     }
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
-        if (view_)
-            viewer_->report(*view_);
+        tell(&qtviewer::report);
     }
     void changeEvent(QEvent* e) override
     {
         QWidget::changeEvent(e);
-        if (e->type() == QEvent::WindowStateChange && view_)
-            viewer_->reportstate(*view_);
+        if (e->type() == QEvent::WindowStateChange)
+            tell(&qtviewer::reportstate);
     }
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -343,38 +370,27 @@ protected:
         }
         QWidget::keyPressEvent(e);
     }
-
-private:
-    qtviewer* viewer_;
-    qtviewer::formview* view_;
 };
 
 // The client area: one plain widget in which every control stands at its twips position.
-class clientarea : public QWidget {
+class clientarea : public QWidget, public viewlink {
 public:
     clientarea(qtviewer& viewer, qtviewer::formview& view, QWidget* parent)
-        : QWidget(parent), viewer_(&viewer), view_(&view)
+        : QWidget(parent), viewlink(viewer, view)
     {
     }
-    void detach() { view_ = nullptr; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
-        if (view_)
-            viewer_->alignbars(*view_);
+        tell(&qtviewer::alignbars);
     }
     void paintEvent(QPaintEvent* e) override
     {
         QWidget::paintEvent(e);
-        if (view_)
-            viewer_->painted(*view_);
+        tell(&qtviewer::painted);
     }
-
-private:
-    qtviewer* viewer_;
-    qtviewer::formview* view_;
 };
 
 QFont qtfont(const fontspec& s, const formdesign& fd)
@@ -445,14 +461,18 @@ qtviewer::~qtviewer()
         qApp->removeEventFilter(keys_.get());
     delete appguard_;
     for (auto& [f, v] : forms_) {
-        delete v->guard;
-        if (v->client)
-            v->client->detach();
-        if (v->win) {
-            v->win->detach();
-            delete v->win.data();
-        }
+        cut(*v);
+        delete v->win.data();
     }
+}
+
+void qtviewer::cut(formview& v)
+{
+    delete v.guard;
+    if (v.client)
+        v.client->detach();
+    if (v.win)
+        v.win->detach();
 }
 
 qtviewer::formview* qtviewer::find(const form& f) const
@@ -578,6 +598,17 @@ void qtviewer::loaded(form& f)
     report(v);
 }
 
+qtviewer::ctlview* qtviewer::addview(formview& v, control& c)
+{
+    auto owned = std::make_unique<ctlview>();
+    ctlview* cv = owned.get();
+    cv->model = &c;
+    cv->fv = &v;
+    v.ctls.push_back(std::move(owned));
+    ctls_[&c] = cv;
+    return cv;
+}
+
 void qtviewer::build(formview& v, control& c)
 {
     if (find(c))
@@ -588,12 +619,7 @@ void qtviewer::build(formview& v, control& c)
         if (ctlview* pv = find(*in); pv && pv->w)
             parent = pv->w;
     }
-    auto owned = std::make_unique<ctlview>();
-    ctlview* cv = owned.get();
-    cv->model = &c;
-    cv->fv = &v;
-    v.ctls.push_back(std::move(owned));
-    ctls_[&c] = cv;
+    ctlview* cv = addview(v, c);
 
     const design& d = c.initial();
     QObject* guard = v.guard;
@@ -826,12 +852,7 @@ void qtviewer::buildmenu(formview& v, control& c)
         }
         parent = v.menubar;
     }
-    auto owned = std::make_unique<ctlview>();
-    ctlview* cv = owned.get();
-    cv->model = &c;
-    cv->fv = &v;
-    v.ctls.push_back(std::move(owned));
-    ctls_[&c] = cv;
+    ctlview* cv = addview(v, c);
 
     const design& d = c.initial();
     const bool holds = std::any_of(v.model->controls().begin(), v.model->controls().end(),
@@ -1079,20 +1100,14 @@ void qtviewer::colours(ctlview& cv)
     const control& c = *cv.model;
     const QPalette def = QApplication::palette(w);
     QPalette pal = w->palette();
-    constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
     // Every role the kind uses is set on the widget itself, from the model or from the platform,
     // so that nothing leaks in from the container (a frame's dark blue caption colour must not
-    // colour the labels inside it). A background keeps its colour when disabled, as the role
-    // colours of the entry boxes must stay readable; a text colour greys out as usual.
-    auto back = [&](QPalette::ColorRole r, colour m) {
-        const QColor q = qtcolour(m);
-        for (auto g : groups)
-            pal.setColor(g, r, q.isValid() ? q : def.color(g, r));
-        return q.isValid();
-    };
+    // colour the labels inside it). A background keeps its colour when disabled; a text colour
+    // greys out as usual.
+    auto back = [&](QPalette::ColorRole r, colour m) { return setback(pal, def, r, m); };
     auto fore = [&](QPalette::ColorRole r, colour m) {
         const QColor q = qtcolour(m);
-        for (auto g : groups)
+        for (auto g : colourgroups)
             pal.setColor(g, r, q.isValid() && g != QPalette::Disabled ? q : def.color(g, r));
     };
     switch (c.kind()) {
@@ -1153,28 +1168,34 @@ void qtviewer::settaborder(formview& v)
 
 // ---- the window as a whole -------------------------------------------------------------------
 
+namespace {
+// The platform window of a window shown in the frame the platform draws; null before that.
+QWindow* framedhandle(const QWidget* win)
+{
+    if (!win->isVisible())
+        return nullptr;
+    QWindow* h = win->windowHandle();
+    return h && h->isExposed() ? h : nullptr;
+}
+
+// Outer geometry in pixels: the frame the platform draws, or the best guess before it has.
+QRect outerpx(const QWidget* win, const QMargins& m)
+{
+    if (framedhandle(win))
+        return win->frameGeometry();
+    return {win->pos(), win->size().grownBy(m)};
+}
+}  // namespace
+
 QMargins qtviewer::decoration(const formview& v) const
 {
     if (v.model->fdesign().style == formdesign::border::none)
         return {};
-    if (v.win && v.win->isVisible())
-        if (QWindow* h = v.win->windowHandle(); h && h->isExposed()) {
+    if (v.win)
+        if (const QWindow* h = framedhandle(v.win))
             decoest_ = h->frameMargins();
-            return decoest_;
-        }
     return decoest_;
 }
-
-namespace {
-// Outer geometry in pixels: the frame the platform draws, or the best guess before it has.
-QRect outerpx(const QWidget* win, const QMargins& m)
-{
-    if (win->isVisible())
-        if (QWindow* h = win->windowHandle(); h && h->isExposed())
-            return win->frameGeometry();
-    return {win->pos(), win->size() + QSize(m.left() + m.right(), m.top() + m.bottom())};
-}
-}  // namespace
 
 void qtviewer::report(formview& v)
 {
@@ -1220,10 +1241,7 @@ void qtviewer::applyform(formview& v, prop p)
     case prop::caption: win->setWindowTitle(qs(f.caption())); break;
     case prop::backcolor: {
         QPalette pal = v.client->palette();
-        const QPalette def = QApplication::palette(v.client);
-        const QColor q = qtcolour(f.backcolor());
-        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            pal.setColor(g, QPalette::Window, q.isValid() ? q : def.color(g, QPalette::Window));
+        setback(pal, QApplication::palette(v.client), QPalette::Window, f.backcolor());
         v.client->setPalette(pal);
         break;
     }
@@ -1274,7 +1292,7 @@ void qtviewer::shown(form& f)
         // Splash, dialogs and boxes the program never placed appear centred over their owner,
         // or on the screen.
         const QMargins m = decoration(*v);
-        const QSize outer = win->size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+        const QSize outer = win->size().grownBy(m);
         QRect area;
         if (QWidget* p = win->parentWidget(); p && p->isVisible())
             area = p->frameGeometry();
@@ -1333,11 +1351,8 @@ void qtviewer::unloading(form& f)
     }
     // Cut every connection first: the widgets go later (one of them may be the button whose
     // click is closing this window), and none of their signals may reach the discarded model.
-    delete v->guard;
-    if (v->client)
-        v->client->detach();
+    cut(*v);
     if (v->win) {
-        v->win->detach();
         v->win->hide();
         v->win->deleteLater();
     }

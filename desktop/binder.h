@@ -73,6 +73,9 @@ public:
 private:
     formview* find(const form& f) const;
     ctlview* find(const control& c) const;
+    ctlview* addview(formview& v, control& c);
+    // Cuts every signal connection of the window and unties its widgets from the view.
+    void cut(formview& v);
     void build(formview& v, control& c);
     void buildmenu(formview& v, control& c);
     void updatemenubar(formview& v);

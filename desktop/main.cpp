@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFont>
 #include <QIcon>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QWidget>
 #include <cstdio>
 
 #include "binder.h"
+#include "qtapp.h"
 #include "qtservices.h"
 #include "tidewell.h"
 
@@ -50,18 +49,8 @@ int main(int argc, char** argv)
     started.start();
 
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tidewell"));
-    // One style everywhere, so that the buttons' background colours show on every platform.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The windows' dialog font at 8.25 pt: their captions and boxes are sized for it. The binder
-    // knows which installed families stand in for it.
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    setupapplication();
     QApplication::setWindowIcon(QIcon(tidewellimage("icon")));
-    // The program ends when the main window goes, not when the splash closes before it.
-    QApplication::setQuitOnLastWindowClosed(false);
 
     qtservices svc;
     qtviewer viewer;

@@ -29,16 +29,6 @@ constexpr interptest operator&&(interptest lower, interptest upper)
     return {lower.lowedge, lower.low, upper.highedge, upper.high};
 }
 
-constexpr colour red = 0x000000FF;
-constexpr colour green = 0x0000FF00;
-constexpr colour yellow = 0x0000FFFF;
-constexpr colour orange = 0x000080FF;
-constexpr colour lightorange = 0x0080C0FF;
-constexpr colour lightred = 0x008080FF;
-constexpr colour lightgreen = 0x0080FF80;
-constexpr colour palegreen = 0x00C0FFC0;
-constexpr colour paleyellow = 0x00C0FFFF;
-
 std::vector<interprow> makerows()
 {
     // Langelier: negative is corrosive, positive scale-forming; the two bands next to 0 share

@@ -1,9 +1,9 @@
 #include "qtenv.h"
 
-#include <QFont>
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include "qtapp.h"
 
 namespace {
 
@@ -14,13 +14,7 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_);
-        QApplication::setApplicationName(QStringLiteral("Tidewell"));
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QFont font = QApplication::font();
-        font.setFamilies({QStringLiteral("MS Sans Serif")});
-        font.setPointSizeF(8.25);
-        QApplication::setFont(font);
-        QApplication::setQuitOnLastWindowClosed(false);
+        setupapplication();
     }
     void TearDown() override { app_.reset(); }
 

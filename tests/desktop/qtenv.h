@@ -1,6 +1,6 @@
 #pragma once
-// The one QApplication of the desktop tests, set up as the program sets up its own (name, style,
-// the windows' 8.25 pt font), on the offscreen platform unless a display is asked for.
+// The one QApplication of the desktop tests, set up by the program's own setupapplication() (name,
+// style, the windows' 8.25 pt font), on the offscreen platform unless a display is asked for.
 
 #include <QApplication>
 

@@ -9,20 +9,10 @@
 
 #include "forms.h"
 #include "indexdef.h"
+#include "interptable.h"
 #include "numtext.h"
 #include "recording.h"
 #include "tidewell.h"
-
-// Colours of the interpretation table (0x00BBGGRR).
-constexpr colour red = 0x000000FF;
-constexpr colour green = 0x0000FF00;
-constexpr colour yellow = 0x0000FFFF;
-constexpr colour orange = 0x000080FF;
-constexpr colour lightorange = 0x0080C0FF;
-constexpr colour lightred = 0x008080FF;
-constexpr colour lightgreen = 0x0080FF80;
-constexpr colour palegreen = 0x00C0FFC0;
-constexpr colour paleyellow = 0x00C0FFFF;
 
 class resultstest : public ::testing::Test {
 protected:

@@ -144,6 +144,20 @@ const rowfacts allrows[] = {
 
 }  // namespace
 
+// The row table names its colours; their values are the verdict colours the user sees.
+TEST(interptable, VerdictColoursHaveTheirValues)
+{
+    const std::pair<colour, colour> colours[] = {
+        {red, 0x000000FF},         {green, 0x0000FF00},    {yellow, 0x0000FFFF},
+        {orange, 0x000080FF},      {lightorange, 0x0080C0FF}, {lightred, 0x008080FF},
+        {lightgreen, 0x0080FF80},  {palegreen, 0x00C0FFC0}, {paleyellow, 0x00C0FFFF},
+    };
+    for (const auto& [named, value] : colours)
+        EXPECT_EQ(named, value);
+    EXPECT_EQ(findrow("RI-2")->back, 0x008080FFu);
+    EXPECT_EQ(findrow("AI-3")->back, 0x0080FF80u);
+}
+
 TEST(interptable, RowsCarryTheirColourBlanksAndLinesInTableOrder)
 {
     const auto& rows = interptable();
