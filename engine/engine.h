@@ -55,7 +55,7 @@ struct accuracyinputs {
 };
 
 // The outcome of the balance. none: no balance was made (not Lewis and Randall) or no acceptance
-// range holds the anion sum; the window's button and status text are then left alone.
+// range holds the anion sum (accuracyok is then false); the window decides what to show.
 enum class accuracyverdict { none, accepted, rejected };
 
 class engine {

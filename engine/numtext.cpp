@@ -150,7 +150,7 @@ const numlocale& getnumlocale() { return currentlocale(); }
 double leadingnumber(std::string_view text) {
     std::string s;
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';

@@ -26,8 +26,8 @@ struct numlocale {
 void setnumlocale(const numlocale& loc);
 const numlocale& getnumlocale();
 
-// The leading number of a text. Blanks, tabs, line feeds and carriage returns are dropped
-// wherever they stand; of the rest, the longest leading part of the form
+// The leading number of a text. Blanks, tabs and line feeds are dropped wherever they stand
+// (a carriage return is not, and ends the number); of the rest, the longest leading part of the form
 // [+|-] digits [. digits] [E|e [+|-] digits] (at least one mantissa digit; an exponent letter
 // without digits is not taken) is read with "." as decimal point. Text without such a part
 // reads 0; a value below the smallest double reads 0; zero is never negative.
