@@ -1327,12 +1327,17 @@ void qtviewer::runmodal(form& f)
     formview* v = find(f);
     if (!v || !f.visible())
         return;
+    form* owner = f.modalowner();
     QEventLoop loop;
     v->loops.push_back(&loop);
     loop.exec(QEventLoop::DialogExec);
     // The window may have gone meanwhile, or come back as a new one.
     if (formview* now = find(f))
         now->loops.erase(std::remove(now->loops.begin(), now->loops.end(), &loop), now->loops.end());
+    // Give the keyboard back to the owner, also where no window manager does it for us.
+    if (owner && owner->loaded())
+        if (formview* ov = find(*owner); ov && ov->win)
+            ov->win->activateWindow();
 }
 
 void qtviewer::unloading(form& f)
