@@ -10,6 +10,7 @@
 #include "frmactivity.h"
 #include "frmionic.h"
 #include "frmOptions.h"
+#include "frmproperties.h"
 
 class mainapp {
 public:
@@ -26,6 +27,7 @@ public:
     frmionic ionic;
     frmactivity activity;
     frmOptions options;
+    frmproperties properties;
 
     // What the main window asks of the results windows; the results layer fills these in.
     virtual void printdata() {}

@@ -22,7 +22,17 @@ public:
     TW_CTL(button, cmdok)
     TW_CTL(button, cmdcancel)
 
+    // Writes all four flags from the selection, then hides, keeping the selection.
+    void cmdOK_Click();
+    // Discards the window and its selection; the flags keep the equation last applied.
+    void cmdCancel_Click();
+
 protected:
     formdesign makeformdesign() const override;
     std::vector<design> makedesign() const override;
 };
+
+// Registers the dialog's OK and Cancel and the main window's Setting >
+// "&activity coefficient equations" (shows the dialog modeless, without owner). Registering again
+// replaces the same handlers.
+void wireactivity(mainapp& app);

@@ -21,7 +21,18 @@ public:
     TW_CTL(button, cmdok)
     TW_CTL(button, cmdcancel)
 
+    // Stores the chosen equation in the flags and lays the main window's entry out for it: which
+    // boxes the equation reads, their colours, Read Data and the state text, the accuracy panel
+    // reset. Emptying a box runs its change handling on the way. Then hides, keeping the selection.
+    void cmdOK_Click();
+    // Discards the window and its selection; the flags keep the equation last applied.
+    void cmdCancel_Click();
+
 protected:
     formdesign makeformdesign() const override;
     std::vector<design> makedesign() const override;
 };
+
+// Registers the dialog's OK and Cancel and the main window's Setting > "&ionic strength equations"
+// (shows the dialog modeless, without owner). Registering again replaces the same handlers.
+void wireionic(mainapp& app);

@@ -1,0 +1,144 @@
+// The activity-coefficient equation dialog: OK rewrites all four flags from the selection, Cancel
+// discards the selection but not the flags, and the main window is never touched.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "test_workflow_fixture.h"
+
+namespace {
+
+using namespace workflowtest;
+
+std::vector<std::string> snapshot(frmMain& m)
+{
+    std::vector<std::string> v{"state \"" + m.state() + "\""};
+    for (control* c : m.controls()) {
+        std::string s = c->name() + (c->enabled() ? " on " : " off ") + std::to_string(c->backcolor());
+        if (c->kind() == ctlkind::textbox)
+            s += " \"" + static_cast<textbox*>(c)->text() + "\"";
+        v.push_back(s);
+    }
+    return v;
+}
+
+// The four flags as one comparable text, in the order OK writes them.
+std::string flags(const activityflags& f)
+{
+    return std::string("davies") + (f.isdavies ? "+" : "-") + " edebye" + (f.isedebye ? "+" : "-") + " gun" +
+           (f.isgun ? "+" : "-") + " debye" + (f.isdebye ? "+" : "-");
+}
+
+class activityTest : public workflowTest {
+protected:
+    frmactivity& d = app.activity;
+
+    void SetUp() override
+    {
+        workflowTest::SetUp();
+        wireactivity(app);
+    }
+    // Setting > activity coefficient equations, a choice (none: the one shown), OK.
+    void apply(optionbutton& (frmactivity::*choice)())
+    {
+        m.mnusittingac().click();
+        if (choice)
+            (d.*choice)().setvalue(true);
+        d.cmdok().click();
+    }
+};
+
+struct okcase {
+    const char* name;
+    optionbutton& (frmactivity::*choice)();
+    std::string flags;
+};
+
+void PrintTo(const okcase& c, std::ostream* os) { *os << c.name; }
+
+const okcase okcases[] = {
+    {"UnchangedSelectionIsExtendedDebyeHuckel", nullptr, "davies- edebye+ gun- debye-"},
+    {"DebyeHuckel", &frmactivity::optdebye, "davies- edebye- gun- debye+"},
+    {"Guntelberg", &frmactivity::optgun, "davies- edebye- gun+ debye-"},
+    {"Davies", &frmactivity::optdavies, "davies+ edebye- gun- debye-"},
+    {"ExtendedDebyeHuckel", &frmactivity::optedebye, "davies- edebye+ gun- debye-"},
+};
+
+class activityOkTest : public activityTest, public ::testing::WithParamInterface<okcase> {};
+
+// Every flag starts set, as no OK can leave them, so that each one OK must clear shows.
+TEST_P(activityOkTest, OkRewritesAllFourFlagsFromTheSelection)
+{
+    const okcase& c = GetParam();
+    d.isdavies = d.isedebye = d.isgun = d.isdebye = true;
+    apply(c.choice);
+    EXPECT_EQ(flags(d), c.flags);
+    EXPECT_FALSE(d.visible());
+    EXPECT_TRUE(d.loaded()) << "OK hides, keeping the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(equations, activityOkTest, ::testing::ValuesIn(okcases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(activityTest, DebyeHuckelAfterGuntelbergLeavesOnlyDebyeHuckel)
+{
+    apply(&frmactivity::optgun);
+    apply(&frmactivity::optdebye);
+    EXPECT_EQ(flags(d), "davies- edebye- gun- debye+");
+}
+
+TEST_F(activityTest, MenuShowsTheDialogModelessAndOkKeepsTheSelectionForTheNextShowing)
+{
+    m.mnusittingac().click();
+    EXPECT_TRUE(d.visible());
+    EXPECT_FALSE(d.modal());
+    EXPECT_EQ(d.modalowner(), nullptr);
+    EXPECT_TRUE(m.txtt().usable()) << "the main window takes input meanwhile";
+    d.optdavies().setvalue(true);
+    EXPECT_EQ(flags(d), "davies- edebye- gun- debye-") << "nothing is stored before OK";
+    d.cmdok().click();
+
+    m.mnusittingac().click();
+    EXPECT_TRUE(d.visible());
+    EXPECT_TRUE(d.optdavies().value());
+}
+
+TEST_F(activityTest, DaviesCancelledAndReopenedShowsExtendedDebyeHuckelWhileDaviesStays)
+{
+    apply(&frmactivity::optdavies);
+    m.mnusittingac().click();
+    d.cmdcancel().click();
+    EXPECT_FALSE(d.loaded());
+    EXPECT_EQ(flags(d), "davies+ edebye- gun- debye-");
+
+    m.mnusittingac().click();
+    EXPECT_TRUE(d.optedebye().value()) << "rebuilt with its design selection";
+    EXPECT_FALSE(d.optdavies().value());
+    EXPECT_TRUE(d.isdavies);
+    d.cmdok().click();
+    EXPECT_EQ(flags(d), "davies- edebye+ gun- debye-");
+}
+
+TEST_F(activityTest, CancelStoresNothing)
+{
+    m.mnusittingac().click();
+    d.optgun().setvalue(true);
+    d.cmdcancel().click();
+    EXPECT_EQ(flags(d), "davies- edebye- gun- debye-");
+}
+
+TEST_F(activityTest, NeitherOkNorCancelTouchesTheMainWindow)
+{
+    enter(analysis);
+    const std::vector<std::string> before = snapshot(m);
+    const size_t statewrites = panels.texts.size();
+    apply(&frmactivity::optdavies);
+    m.mnusittingac().click();
+    d.cmdcancel().click();
+    EXPECT_EQ(snapshot(m), before);
+    EXPECT_EQ(panels.texts.size(), statewrites);
+}
+
+}  // namespace
