@@ -5,10 +5,12 @@
 
 #include "interptable.h"
 #include "numtext.h"
+#include "toolbar.h"
 
 tidewell::tidewell(services& s) : mainapp(s), result(*this), more(*this), symbols(*this), enterper(*this)
 {
     mainform.on("cmdshow", "click", [this] { cmdshow_Click(); });
+    mainform.onbutton("tbToolBar", [this](const std::string& k) { tbToolBar_ButtonClick(*this, k); });
 }
 
 namespace {
