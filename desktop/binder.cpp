@@ -1074,6 +1074,18 @@ void qtviewer::place(ctlview& cv)
     w->setGeometry(px(c.left(), tppx_), px(c.top(), tppy_), px(c.width(), tppx_), px(c.height(), tppy_));
     if (c.kind() == ctlkind::label && c.initial().autosize)
         w->adjustSize();
+    // The substitute fonts run a little wider than the ones the windows were drawn for: a check
+    // box or option button grows to the right rather than cut its caption.
+    if ((c.kind() == ctlkind::checkbox || c.kind() == ctlkind::option) && w->sizeHint().width() > w->width())
+        w->resize(w->sizeHint().width(), w->height());
+    // A label one line high does the same instead of wrapping its last word out of sight.
+    if (c.kind() == ctlkind::label && !c.initial().autosize) {
+        auto* l = static_cast<QLabel*>(w);
+        const QFontMetrics fm(l->font());
+        const int oneline = fm.horizontalAdvance(l->text()) + 2 * l->frameWidth() + 2;
+        if (l->height() < 2 * fm.height() && oneline > l->width())
+            l->resize(oneline, l->height());
+    }
 }
 
 void qtviewer::alignbars(formview& v)
