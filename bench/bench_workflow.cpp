@@ -44,8 +44,9 @@ void readandcalculate(benchmark::State& state)
     frmMain& m = app.mainform;
     typelangelier(m);
     app.options.chkphsweep().setvalue(1);
-    app.options.txtinitialph().settext("4");
-    app.options.txtincrementph().settext("0.07");
+    // The dialog's typing checks let increments from 0.1 up: 140 points from pH 1 end at 14.9.
+    app.options.txtinitialph().settext("1");
+    app.options.txtincrementph().settext("0.1");
     app.options.txtstep().settext("140");
     for (auto _ : state) {
         m.cmdread_Click();
