@@ -103,3 +103,11 @@ std::string qtservices::datetext()
 {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
+
+// Not done yet: the file, printer and capture services.
+std::optional<std::string> qtservices::savefilename(const std::string&, const std::string&) { return std::nullopt; }
+bool qtservices::writetextfile(const std::string&, const std::string&) { return false; }
+printchoice qtservices::printdialog() { throw platformfailure("no printer"); }
+printer& qtservices::currentprinter() { throw platformfailure("no printer"); }
+bitmap qtservices::capturewindow(form&) { throw platformfailure("no capture"); }
+pixelpoint qtservices::clienttoscreen(control&) { return {}; }

@@ -42,6 +42,12 @@ public:
     void setcurrentfolder(const std::string& folder) override;
     std::string timetext() override;
     std::string datetext() override;
+    std::optional<std::string> savefilename(const std::string& filter, const std::string& offered) override;
+    bool writetextfile(const std::string& path, const std::string& text) override;
+    printchoice printdialog() override;
+    printer& currentprinter() override;
+    bitmap capturewindow(form& f) override;
+    pixelpoint clienttoscreen(control& c) override;
 
     // Where the lock file lies; a test may point it elsewhere before the first anotherinstance().
     QString lockpath;

@@ -149,14 +149,31 @@ void combobox::setlistindex(int i)
 {
     if (i < -1 || i >= static_cast<int>(items_.size()))
         throw std::out_of_range("list index out of range");
-    if (i == index_)
-        return;
+    const std::string t = i >= 0 ? items_[static_cast<size_t>(i)] : std::string();
+    const bool textchanged = t != text_;
     index_ = i;
+    text_ = t;
     notify(prop::value);
+    if (textchanged)
+        notify(prop::text);
     raise("click");
 }
 
-std::string combobox::text() const { return index_ >= 0 ? items_[static_cast<size_t>(index_)] : std::string(); }
+void combobox::settext(const std::string& t)
+{
+    const auto it = std::find(items_.begin(), items_.end(), t);
+    const int i = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+    const bool changed = t != text_;
+    const bool moved = i != index_;
+    text_ = t;
+    index_ = i;
+    if (moved)
+        notify(prop::value);
+    if (changed) {
+        notify(prop::text);
+        raise("change");
+    }
+}
 
 menuitem::menuitem(form& owner, const design& d) : captioned(owner, d), checked_(d.checked) {}
 

@@ -228,12 +228,19 @@ public:
     combobox(form& owner, const design& d);
     const std::vector<std::string>& items() const { return items_; }
     int listindex() const { return index_; }
-    void setlistindex(int i);  // raises "click"
-    std::string text() const;
+    // Choosing an item, by code or by the user: raises "click" every time, also when the item was
+    // already selected. -1 leaves no selection and empties the text.
+    void setlistindex(int i);
+    // The text of the edit part: the selected item, or what was typed or assigned.
+    std::string text() const { return text_; }
+    // Typing or assigning a text; an exact item text selects that item, any other text leaves
+    // no selection. Raises "change" when the text changed; never "click".
+    void settext(const std::string& t);
 
 private:
     std::vector<std::string> items_;
     int index_ = -1;
+    std::string text_;
 };
 
 class menuitem : public captioned {

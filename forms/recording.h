@@ -1,10 +1,13 @@
 #pragma once
 // Services for tests: answers are scripted, every call is recorded, nothing touches a display.
 
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "forms.h"
 #include "services.h"
 
 struct msgrecord {
@@ -15,6 +18,62 @@ struct msgrecord {
 
 struct settingrecord {
     std::string app, section, key, value;
+};
+
+// A printer that records every call as one line of text ("pos 2 2", "print |Time :...| end") and
+// can be told to fail at the n-th call.
+class recordingprinter : public printer {
+public:
+    std::vector<std::string> calls;
+    double width = 20, height = 28, left = 0, top = 0;  // the printable area, centimetres
+    int failat = -1;                                      // index of the call that throws; -1 never
+
+    void setscalecm() override { log("scale cm"); }
+    void setbold(bool on) override { log(on ? "bold on" : "bold off"); }
+    void setfontname(const std::string& n) override { log("font |" + n + "|"); }
+    void setfontsize(double pt) override { log("size " + num(pt)); }
+    void setpos(double x, double y) override { log("pos " + num(x) + " " + num(y)); }
+    void print(const std::string& t, bool lineend) override { log("print |" + t + "|" + (lineend ? " end" : "")); }
+    double scalewidth() override { return log("scalewidth"), width; }
+    double scaleheight() override { return log("scaleheight"), height; }
+    double scaleleft() override { return log("scaleleft"), left; }
+    double scaletop() override { return log("scaletop"), top; }
+    void setdrawwidth(int w) override { log("drawwidth " + std::to_string(w)); }
+    void drawpicture(const bitmap& b, double dx, double dy, double dw, double dh, double sx, double sy, double sw,
+                     double sh) override
+    {
+        log("picture " + std::to_string(b.width) + "x" + std::to_string(b.height) + " to " + num(dx) + " " + num(dy) +
+            " " + num(dw) + " " + num(dh) + " from " + num(sx) + " " + num(sy) + " " + num(sw) + " " + num(sh));
+    }
+    void enddoc() override { log("enddoc"); }
+
+    // The lines printed, joined: what the page would read.
+    std::string printed() const
+    {
+        std::string out;
+        for (const std::string& c : calls)
+            if (c.rfind("print |", 0) == 0) {
+                const bool end = c.size() > 4 && c.compare(c.size() - 4, 4, " end") == 0;
+                out += c.substr(7, c.size() - 7 - (end ? 5 : 1));
+                if (end)
+                    out += "\n";
+            }
+        return out;
+    }
+
+private:
+    void log(const std::string& c)
+    {
+        if (static_cast<int>(calls.size()) == failat)
+            throw platformfailure("printer failed");
+        calls.push_back(c);
+    }
+    static std::string num(double v)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", v);
+        return b;
+    }
 };
 
 class recordingservices : public services {
@@ -29,6 +88,15 @@ public:
     double now = 1000.0;             // the clock; each read advances it by `tick`
     double tick = 0.25;
     std::function<void(const msgrecord&)> onmsg;  // runs while the box would be open
+    std::optional<std::string> savename;          // the save dialog's answer; nothing: cancelled
+    bool savefails = false;                       // the save dialog itself fails
+    std::map<std::string, std::string> unwritable;  // path -> text written before the failure
+    printchoice printanswer{};                    // the printer dialog's answer
+    bool noprinter = false;                       // the printer dialog fails
+    recordingprinter prn;
+    bitmap shot{1000, 700, nullptr};              // what a capture returns
+    bool capturefails = false;
+    pixelpoint clientorigin{};                    // added to the control's position in its window
 
     // What happened.
     std::vector<msgrecord> messages;
@@ -36,6 +104,13 @@ public:
     std::vector<std::string> currentfolders;
     int doeventscalls = 0;
     int clockreads = 0;
+    struct savecall {
+        std::string filter, offered;
+    };
+    std::vector<savecall> savedialogs;
+    std::map<std::string, std::string> files;  // every file written, by path
+    int printdialogs = 0;
+    int captures = 0;
 
     void msgbox(const std::string& text, msgicon icon, const std::string& title) override
     {
@@ -62,6 +137,51 @@ public:
     void setcurrentfolder(const std::string& f) override { currentfolders.push_back(f); }
     std::string timetext() override { return time; }
     std::string datetext() override { return date; }
+    std::optional<std::string> savefilename(const std::string& filter, const std::string& offered) override
+    {
+        savedialogs.push_back({filter, offered});
+        if (savefails)
+            throw platformfailure("save dialog failed");
+        return savename;
+    }
+    bool writetextfile(const std::string& path, const std::string& text) override
+    {
+        const auto bad = unwritable.find(path);
+        if (bad != unwritable.end()) {
+            if (!bad->second.empty())
+                files[path] = bad->second;
+            return false;
+        }
+        files[path] = text;
+        return true;
+    }
+    printchoice printdialog() override
+    {
+        ++printdialogs;
+        if (noprinter)
+            throw platformfailure("no printer");
+        return printanswer;
+    }
+    printer& currentprinter() override { return prn; }
+    bitmap capturewindow(form&) override
+    {
+        ++captures;
+        if (capturefails)
+            throw platformfailure("capture failed");
+        return shot;
+    }
+    // The window's outer corner in pixels, plus `clientorigin`, plus the control's place in its
+    // containers.
+    pixelpoint clienttoscreen(control& c) override
+    {
+        form& f = c.owner();
+        double x = f.left(), y = f.top();
+        for (control* k = &c; k; k = k->container()) {
+            x += k->left();
+            y += k->top();
+        }
+        return {static_cast<int>(x / scr.tppx) + clientorigin.x, static_cast<int>(y / scr.tppy) + clientorigin.y};
+    }
 
     // Screens by pixels at 15 twips a pixel.
     void setscreen(int wpx, int hpx, double tpp = 15)
