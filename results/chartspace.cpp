@@ -60,7 +60,8 @@ std::string chartnumber(double v, const std::string& pattern)
         out += "-";
     else if (alwayssign)
         out += "+";
-    char ebuf[16];
-    std::snprintf(ebuf, sizeof ebuf, "%0*d", expdigits > 0 ? expdigits : 1, std::abs(exponent));
-    return out + ebuf + tail;
+    std::string digits = std::to_string(std::abs(exponent));
+    if (static_cast<int>(digits.size()) < expdigits)
+        digits.insert(0, static_cast<size_t>(expdigits) - digits.size(), '0');
+    return out + digits + tail;
 }
