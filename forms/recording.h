@@ -45,6 +45,7 @@ public:
         log("picture " + std::to_string(b.width) + "x" + std::to_string(b.height) + " to " + num(dx) + " " + num(dy) +
             " " + num(dw) + " " + num(dh) + " from " + num(sx) + " " + num(sy) + " " + num(sw) + " " + num(sh));
     }
+    void newpage() override { log("newpage"); }
     void enddoc() override { log("enddoc"); }
 
     // The lines printed, joined: what the page would read.

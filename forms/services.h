@@ -64,6 +64,8 @@ public:
     // screen's twips per pixel).
     virtual void drawpicture(const bitmap& picture, double dx, double dy, double dw, double dh, double sx, double sy,
                              double sw, double sh) = 0;
+    // Ends the page and goes on at the top of a new one.
+    virtual void newpage() = 0;
     virtual void enddoc() = 0;
 };
 
