@@ -29,6 +29,7 @@ protected:
             {.name = "opt1", .kind = ctlkind::option, .container = "fra", .value = 1},
             {.name = "opt2", .kind = ctlkind::option, .container = "fra"},
             {.name = "opt3", .kind = ctlkind::option},  // another container: another group
+            {.name = "cmb", .kind = ctlkind::combo, .items = {"pH", "Line"}},
             {.name = "mnuFile", .kind = ctlkind::menuitem, .caption = "&File"},
             {.name = "mnuFileNew", .kind = ctlkind::menuitem, .container = "mnuFile", .caption = "&New"},
             {.name = "tb", .kind = ctlkind::toolbar,
@@ -50,7 +51,7 @@ public:
     void hidden(form& f) override { log.push_back("hide " + f.name()); }
     void changed(control& c, prop p) override
     {
-        if (p == prop::text)
+        if (p == prop::text && c.kind() == ctlkind::textbox)
             log.push_back("text " + c.name() + "=" + static_cast<textbox&>(c).text());
     }
 };
@@ -175,6 +176,29 @@ TEST_F(formsTest, CheckBoxAndOptionButtonsRaiseClickWhenSetByCode)
     EXPECT_FALSE(f.ctl<optionbutton>("opt1").value());
     EXPECT_TRUE(f.ctl<optionbutton>("opt3").value());
     EXPECT_EQ(opt, 1);
+}
+
+TEST_F(formsTest, ComboChoosingRaisesClickEveryTimeTypingRaisesChangeOnly)
+{
+    int clicks = 0, changes = 0;
+    f.on("cmb", "click", [&] { ++clicks; });
+    f.on("cmb", "change", [&] { ++changes; });
+    combobox& c = f.ctl<combobox>("cmb");
+    c.setlistindex(1);
+    c.setlistindex(1);  // the same item chosen again is another click
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(c.text(), "Line");
+
+    c.settext("Lin");  // typing leaves no selection
+    EXPECT_EQ(c.listindex(), -1);
+    c.settext("pH");   // a text that is an item selects it, without a click
+    EXPECT_EQ(c.listindex(), 0);
+    c.settext("pH");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(clicks, 2);
+
+    c.setlistindex(-1);
+    EXPECT_EQ(c.text(), "");
 }
 
 TEST_F(formsTest, ToolbarRaisesButtonClickWithTheKeyOfEnabledButtonsOnly)
