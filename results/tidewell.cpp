@@ -10,6 +10,8 @@
 tidewell::tidewell(services& s) : mainapp(s), result(*this), more(*this), symbols(*this), enterper(*this)
 {
     mainform.on("cmdshow", "click", [this] { cmdshow_Click(); });
+    mainform.on("mnuFileSave", "click", [this] { mnuFileSave_Click(); });
+    mainform.on("mnuFilePrint", "click", [this] { mnuFilePrint_Click(); });
     mainform.onbutton("tbToolBar", [this](const std::string& k) { tbToolBar_ButtonClick(*this, k); });
 }
 
@@ -120,3 +122,7 @@ void tidewell::cmdshow_Click()
     }
     result.show();
 }
+
+void tidewell::mnuFileSave_Click() { savereport(*this, reportform::menusave); }
+
+void tidewell::mnuFilePrint_Click() { printreport(*this, reportform::menuprint); }

@@ -7,16 +7,20 @@
 #include "frmmore.h"
 #include "frmresult.h"
 #include "frmsymbols.h"
+#include "report.h"
 
 class tidewell : public mainapp {
 public:
-    // Registers Show results on the main window.
+    // Registers Show results and File > Save results... and Print results... on the main window.
     explicit tidewell(services& s);
 
     frmresult result;
     frmmore more;
     frmsymbols symbols;
     frmenterper enterper;
+
+    // The main window's save dialog for the report, with the name last chosen.
+    savedialog dlgsave;
 
     // Fills the results and equilibrium-data windows from element 0 of the step arrays and the
     // engine's equilibrium values, creating them hidden when they do not exist. Enables what it
@@ -35,4 +39,8 @@ public:
     // disabled) and shows the results window, placed at Top 1995, Left 2520 on an 800 x 600
     // screen.
     void cmdshow_Click();
+
+    // File > "&Save results..." and File > "&Print results...": the report in the menu's texts.
+    void mnuFileSave_Click();
+    void mnuFilePrint_Click();
 };

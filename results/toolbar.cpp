@@ -28,8 +28,8 @@ void tbToolBar_ButtonClick(tidewell& app, const std::string& key)
     } else if (key == "Sample") {
         quietly([&] { app.properties.open(); });
     } else if (key == "Save") {
-        // Writes the results report to a file once the report writer exists.
+        savereport(app, reportform::toolbarsave);
     } else if (key == "Print") {
-        // Sends the results report to the printer once the report writer exists.
+        printreport(app, reportform::toolbarprint);
     }
 }

@@ -1,0 +1,312 @@
+#include "report.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "interptable.h"
+#include "numtext.h"
+#include "tidewell.h"
+
+void reportfile::statement(const std::string& t, bool lineend)
+{
+    text += t;
+    if (lineend)
+        text += "\r\n";
+}
+
+void reportprinter::statement(const std::string& t, bool lineend) { prn.print(t, lineend); }
+
+namespace {
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string rule(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
+
+// The literal details in which the four commands' reports differ.
+struct producertexts {
+    int headerrule;           // under the header
+    int parameterrule;        // under "Parameter  Unit  Value"
+    std::string alkalinity;   // the alkalinity row up to its value
+    std::string ph;           // the pH row up to its value
+    std::string indextitle;   // the title over the index values
+    int indexrule;            // under "Index  Unit  Value"
+    std::string noindex1;     // the two lines written when no index is selected
+    std::string noindex2;
+    int closingrule;          // after the index values
+};
+
+const producertexts& textsof(reportform p)
+{
+    static const producertexts save{
+        68,
+        43,
+        "Alkalinity(ALK)" + blanks(9) + "mg/L as caco3" + blanks(4),
+        "pH" + blanks(24) + "-" + blanks(14),
+        " water corrosion indices vslues :",
+        43,
+        " No indices has been selected,please select ",
+        blanks(15) + "indices those you want, from options menu.",
+        43,
+    };
+    static const producertexts toolbarsave = [] {
+        producertexts t = save;
+        t.noindex1 = " NO indices has been selected,please select ";
+        t.noindex2 = blanks(15) + "indices those you want,from options menu.";
+        return t;
+    }();
+    static const producertexts print{
+        88,
+        57,
+        "Alkalinity(ALK)" + blanks(10) + "mg/L as caco3" + blanks(3),
+        "pH" + blanks(25) + "-" + blanks(15),
+        " water corrosion indices values :",
+        56,
+        " No indices has been selected,please select ",
+        blanks(1) + "indices those you want, from options menu.",
+        54,
+    };
+    static const producertexts toolbarprint = [] {
+        producertexts t = print;
+        t.headerrule = 83;
+        return t;
+    }();
+    switch (p) {
+    case reportform::menusave: return save;
+    case reportform::toolbarsave: return toolbarsave;
+    case reportform::menuprint: return print;
+    case reportform::toolbarprint: return toolbarprint;
+    }
+    return save;
+}
+
+// The report's own part of each index, in the report's order (which differs from the results
+// window's): what stands before the value in its row, and the title of its interpretation block.
+struct reportindex {
+    indexid id;
+    std::string row;
+    std::string title;
+};
+
+const std::vector<reportindex>& reportindices()
+{
+    static const std::vector<reportindex> rows{
+        {indexid::li, "  \n" + blanks(14) + " LI" + blanks(15) + "-" + blanks(11), " Langelier index(LI):"},
+        {indexid::ri, "  \n" + blanks(14) + " RI" + blanks(15) + "-" + blanks(11), " Stability index(Ryznar index):"},
+        {indexid::psi, "\n" + blanks(14) + " PSI" + blanks(14) + "-" + blanks(11), " Puckorius index :"},
+        {indexid::ai, "\n" + blanks(14) + " AI" + blanks(15) + "-" + blanks(11), " Aggressiveness index(AI) :"},
+        {indexid::dfi, "\n" + blanks(14) + " DFI" + blanks(14) + "-" + blanks(11), " Driving Force index(DFI) :"},
+        {indexid::lr, "\n" + blanks(14) + " LR" + blanks(15) + "-" + blanks(11), " Larson & Scold index (LR) :"},
+        {indexid::me, "\n" + blanks(14) + " ME" + blanks(15) + "-" + blanks(11), " Momentary Excess index(ME) :"},
+        {indexid::sl, "\n" + blanks(14) + " SL" + blanks(15) + "-" + blanks(11), " Carbonate Saturation Level index :"},
+    };
+    return rows;
+}
+
+// Where the report words an interpretation line with other blanks than the interpretation window.
+struct reportvariant {
+    std::string_view key, window, report;
+};
+
+constexpr reportvariant variants[] = {
+    {"RI-3", "General recomendation :  No Treatment", "General recomendation :   No Treatment"},
+    {"RI-5", "General recomendation :   Treatment recommended", "General recomendation :  Treatment recommended"},
+    {"PSI-1", "General recomendation :  Treatment may be Needed ", "General recomendation :  Treatment may be Needed"},
+    {"PSI-2", "Description :  Water is Stable", "Description :   Water is Stable"},
+    {"PSI-2", "General recomendation :  NO Treatment ", "General recomendation :   NO Treatment"},
+    {"PSI-3", "Description :   Corrosion may occur", "Description :    Corrosion may occur"},
+    {"LR-2", "Description :  Chlorides and Sulfates hinder formation of a ",
+     "Description :   Chlorides and Sulfates hinder formation of a "},
+};
+
+std::string_view reportline(const interprow& row, const std::string& line)
+{
+    for (const reportvariant& v : variants)
+        if (v.key == row.key && v.window == line)
+            return v.report;
+    return line;
+}
+
+// One statement per matching row: a line feed, then each line indented by nine blanks, the lines
+// joined by CR LF; the statement's own end closes the last line.
+std::string rowtext(const interprow& row)
+{
+    std::string text = "\n";
+    for (std::size_t i = 0; i < row.lines.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += blanks(9);
+        text += reportline(row, row.lines[i]);
+    }
+    return text;
+}
+
+bool selected(mainapp& app, indexid id)
+{
+    return app.options.ctl<checkbox>(indexdefof(id).optionbox).value() == 1;
+}
+
+bool endsindoc(const std::string& name)
+{
+    constexpr std::string_view ext = ".doc";
+    if (name.size() < ext.size())
+        return false;
+    return std::equal(ext.begin(), ext.end(), name.end() - static_cast<std::ptrdiff_t>(ext.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+}  // namespace
+
+std::string reportnumber(double x)
+{
+    const double v = roundhalfeven(x, 6);
+    return (v < 0 ? "" : " ") + shortesttext(v) + " ";
+}
+
+void writereport(mainapp& app, reportform producer, reportsink& sink)
+{
+    const producertexts& p = textsof(producer);
+    frmMain& m = app.mainform;
+    frmproperties& s = app.properties;
+    const auto say = [&sink](const std::string& text, bool lineend = true) { sink.statement(text, lineend); };
+
+    say("Time :" + app.svc.timetext() + blanks(7) + "Tidewell");
+    say("Date :" + app.svc.datetext() + blanks(15) + " Version 1.0 ");
+    say(blanks(34) + "May 2008");
+    say(blanks(5) + rule(p.headerrule));
+    say(blanks(2) + "Scaling and Corrosion Characterisrics of Water");
+    say("\n" + blanks(2) + "Sample Properties" + blanks(1) + ":");
+    say(blanks(2) + "\n" + blanks(6) + "Operator name :" + blanks(1) + s.txtname().text() + blanks(1) +
+        s.txtfamily().text() + "\n" + blanks(6) + "Date of sampling :" + blanks(1) + s.txtdate().text() + "\n" +
+        blanks(6) + "Organization Name :" + blanks(1) + s.txtorgan().text() + "\n" + blanks(6) +
+        "sample location name :" + blanks(1) + s.txtlocation().text() + "\n");
+    say(blanks(2) + " Water Characterisrics" + blanks(1) + ":");
+    say(blanks(2) + "\n" + blanks(15) + "Parameter" + blanks(10) + "Unit" + blanks(12) + "Value" + "\n" + blanks(12) +
+            rule(p.parameterrule),
+        false);
+    if (app.ionic.islang)
+        say(blanks(2) + "\n" + blanks(10) + "Dissolved solids(TDS)" + blanks(3) + "mg / L" + blanks(10) +
+            m.txttds().text());
+    if (app.ionic.isrus)
+        say(blanks(2) + "\n" + blanks(10) + "Electrical conductivity(EC)" + blanks(3) + "mS/m" + blanks(2) +
+            m.txtec().text());
+    say(blanks(2) + "\n" + blanks(10) + p.alkalinity + m.txtalk().text() + "\n" + blanks(10) + "Temperture(Tc)" +
+        blanks(12) + "C" + blanks(14) + m.txtt().text() + "\n" + blanks(10) + p.ph + m.txtph().text() + "\n" +
+        blanks(10) + "Calcium as Ca" + blanks(11) + "mg/L" + blanks(13) + m.txtca().text());
+    if (app.ionic.islewis) {
+        // Magnesium has no row; calcium stands in the row above. Label and gap fill 24 columns.
+        struct ionrow {
+            const char* label;
+            int gap;
+            const char* unit;
+            textbox& box;
+        };
+        const ionrow ions[] = {
+            {"Potassium as K", 10, "mg/L", m.txtk()},       {"Sodium as Na", 12, "mg/L", m.txtna()},
+            {"Zinc as Zn", 14, "mg/L", m.txtzn()},          {"Aluminium as AL", 9, "mg/L", m.txtal()},
+            {"Iron as Fe", 14, "mg/L", m.txtfe()},          {"Manganese as Mn", 9, "mg/l", m.txtmn()},
+            {"Cloride as Cl", 11, "mg/L", m.txtcl()},       {"Fluoride as F", 11, "mg/L", m.txtf()},
+            {"Nitrate as No3", 10, "mg/L", m.txtno3()},     {"Nitrite as No2", 10, "mg/L", m.txtno2()},
+            {"Solphate as So4", 9, "mg/L", m.txtso4()},     {"Carbonate as Co3", 8, "mg/L", m.txtco3()},
+            {"Bicarbonate as Hco3", 5, "mg/L", m.txthco3()},
+        };
+        std::string text;
+        for (const ionrow& r : ions) {
+            if (!text.empty())
+                text += "\n";
+            text += blanks(10) + r.label + blanks(r.gap) + r.unit + blanks(13) + r.box.text();
+        }
+        say(text);
+    }
+    say("\n" + blanks(2) + p.indextitle);
+    say(blanks(2) + "\n" + blanks(15) + "Index" + blanks(10) + "Unit" + blanks(12) + "Value" + "\n" + blanks(12) +
+            rule(p.indexrule),
+        false);
+
+    bool any = false;
+    for (const reportindex& r : reportindices())
+        if (selected(app, r.id)) {
+            any = true;
+            say(r.row + reportnumber(measuredvalue(indexdefof(r.id), m.eng)));
+        }
+    if (!any) {
+        say("\n" + blanks(14) + p.noindex1);
+        say(p.noindex2);
+    }
+    say("\n" + blanks(12) + rule(p.closingrule) + "\n", false);
+    say("\n" + blanks(2) + " Corrosion indices interpertation:");
+
+    for (const reportindex& r : reportindices()) {
+        if (!selected(app, r.id))
+            continue;
+        say("\n" + blanks(5) + r.title);
+        // Every row is tested; the ranges of an index leave one row for any value.
+        const double x = measuredvalue(indexdefof(r.id), m.eng);
+        for (const interprow& row : interprows(r.id))
+            if (row.test.holds(x))
+                say(rowtext(row));
+    }
+}
+
+void savereport(tidewell& app, reportform producer)
+{
+    std::optional<std::string> chosen;
+    try {
+        chosen = app.svc.savefilename("word ducument(*.doc)", app.dlgsave.filename);
+    } catch (const std::exception&) {
+        // The toolbar's Save passes over a dialog that fails and goes on with the name it holds.
+        if (producer != reportform::toolbarsave || app.dlgsave.filename.empty())
+            return;
+        chosen = app.dlgsave.filename;
+    }
+    if (!chosen)
+        return;
+    app.dlgsave.filename = *chosen;
+
+    const std::string path = endsindoc(*chosen) ? *chosen : *chosen + ".doc";
+    bool written = false;
+    try {
+        reportfile file;
+        writereport(app, producer, file);
+        written = app.svc.writetextfile(path, file.text);
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written)
+        app.svc.msgbox("The report could not be saved to " + path + ".", msgicon::none, "Tidewell");
+}
+
+void printreport(tidewell& app, reportform producer)
+{
+    printchoice choice;
+    try {
+        choice = app.svc.printdialog();
+    } catch (const platformfailure&) {
+        app.svc.msgbox("The report could not be printed: no printer is available.", msgicon::none, "Tidewell");
+        return;
+    }
+    if (!choice.accepted || choice.copies < 1)
+        return;
+
+    try {
+        printer& prn = app.svc.currentprinter();
+        reportprinter sink(prn);
+        for (int copy = 1; copy <= choice.copies; ++copy) {
+            if (copy > 1)
+                prn.newpage();
+            prn.setscalecm();
+            prn.setbold(true);
+            prn.setfontname("");
+            prn.setfontsize(10);
+            prn.setpos(2, 2);
+            writereport(app, producer, sink);
+        }
+        prn.enddoc();
+    } catch (const std::exception&) {
+        app.svc.msgbox("The report could not be printed.", msgicon::none, "Tidewell");
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The results report: a plain-text summary of the analysis on the screen (header, sample
+// particulars, the water characteristics as typed, the selected indices at the measured pH and
+// their written interpretation), saved to a file or sent to the printer.
+
+#include <string>
+
+class mainapp;
+class printer;
+class tidewell;
+
+// The four commands that write the report. They write the same statements under the same
+// conditions and differ only in a few literal details: rule lengths, some blank runs and the
+// wording of a few texts.
+enum class reportform { menusave, toolbarsave, menuprint, toolbarprint };
+
+// Where the report's statements go. A statement is its text followed by a line end unless
+// `lineend` is false, in which case the next statement continues on the same line. The text may
+// hold line feeds (and, in interpretation rows, CR LF) that break lines inside it.
+class reportsink {
+public:
+    virtual ~reportsink() = default;
+    virtual void statement(const std::string& text, bool lineend) = 0;
+};
+
+// The report file's text: each line end is CR LF.
+class reportfile : public reportsink {
+public:
+    std::string text;
+    void statement(const std::string& t, bool lineend) override;
+};
+
+// The printer: each statement is one print call. A printer failure (platformfailure) goes
+// through to the caller.
+class reportprinter : public reportsink {
+public:
+    explicit reportprinter(printer& p) : prn(p) {}
+    void statement(const std::string& t, bool lineend) override;
+
+private:
+    printer& prn;
+};
+
+// Writes the whole report to the sink in the texts of `producer`. It reads, as they stand: the
+// clock's time and date, the main window's entry boxes as typed, the ionic-strength flags, the
+// Options dialog's eight index check boxes (value 1 counts as selected; the stored flags are not
+// used) and the sample-particulars dialog's five boxes. A dialog that is not loaded is loaded
+// hidden with its design values for it and stays so. Index values are element 0 of their step
+// arrays. Nothing in the program is changed.
+// Fault: calcfault when an index value is not finite; a sink failure goes through as it is.
+void writereport(mainapp& app, reportform producer, reportsink& sink);
+
+// The index value as the report writes it: rounded half to even to 6 decimals, the shortest text
+// of that, one blank before it when it is not negative and one after. Fault: calcfault when x is
+// not finite.
+std::string reportnumber(double x);
+
+// The save dialog of the main window; it keeps the name last chosen and offers it again.
+struct savedialog {
+    std::string filename;
+};
+
+// File > Save results... (menusave) and the toolbar's Save (toolbarsave): asks for a file name
+// with the filter "word ducument(*.doc)", offering the name last chosen, and writes the report
+// there, ".doc" appended unless the name already ends in ".doc" (any case). Cancel writes nothing
+// and shows nothing. A file that cannot be written is reported in a message box (no icon, title
+// "Tidewell"). When the dialog itself fails, the menu's Save ends there; the toolbar's goes on
+// with the name last chosen, and with none chosen yet writes nothing.
+void savereport(tidewell& app, reportform producer);
+
+// File > Print results... (menuprint) and the toolbar's Print (toolbarprint): after the printer
+// dialog, prints the chosen number of copies, each on a new page, each in bold 10-point type in
+// the printer's default face from 2 cm left and 2 cm down of the printable area, and ends the
+// document once. Cancel, or no copies, prints nothing. No printer, or a printer failure part way
+// (which ends the command at once), is reported in a message box (no icon, title "Tidewell").
+void printreport(tidewell& app, reportform producer);
