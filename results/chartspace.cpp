@@ -1,8 +1,9 @@
 #include "chartspace.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string_view>
+#include <system_error>
 
 #include "numtext.h"
 
@@ -16,6 +17,28 @@ std::string localised(const std::string& s)
     for (char c : s)
         out += c == '.' ? sep : std::string(1, c);
     return out;
+}
+
+// v with `decimals` fixed decimals and "." as the point, whatever the C library's locale, however
+// long its integer part.
+std::string fixedtext(double v, int decimals)
+{
+    std::string out(32, '\0');
+    for (;;) {
+        const auto r = std::to_chars(out.data(), out.data() + out.size(), v, std::chars_format::fixed, decimals);
+        if (r.ec == std::errc()) {
+            out.resize(static_cast<size_t>(r.ptr - out.data()));
+            return out;
+        }
+        out.resize(out.size() * 4);
+    }
+}
+
+double readback(const std::string& s)
+{
+    double x = 0;
+    std::from_chars(s.data(), s.data() + s.size(), x);
+    return x;
 }
 
 }  // namespace
@@ -35,11 +58,10 @@ std::string chartnumber(double v, const std::string& pattern)
     const std::string mant = body.substr(0, e);
     const size_t point = mant.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(mant.size() - point - 1);
-    char buf[64];
-    if (e == std::string::npos) {
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-        return localised(buf) + tail;
-    }
+    if (v == 0)
+        v = 0;  // no "-0.000" for a negative zero
+    if (e == std::string::npos)
+        return localised(fixedtext(v, decimals)) + tail;
     const bool alwayssign = e + 1 < body.size() && body[e + 1] == '+';
     const int expdigits = static_cast<int>(body.size() - e - 2);
     int exponent = 0;
@@ -48,14 +70,12 @@ std::string chartnumber(double v, const std::string& pattern)
         exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
         m = v / std::pow(10.0, exponent);
         // Rounding the mantissa may carry it to 10.
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, m);
-        if (std::fabs(std::atof(buf)) >= 10) {
+        if (std::fabs(readback(fixedtext(m, decimals))) >= 10) {
             ++exponent;
             m = v / std::pow(10.0, exponent);
         }
     }
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, m);
-    std::string out = localised(buf) + "E";
+    std::string out = localised(fixedtext(m, decimals)) + "E";
     if (exponent < 0)
         out += "-";
     else if (alwayssign)

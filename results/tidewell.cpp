@@ -7,7 +7,8 @@
 #include "numtext.h"
 #include "toolbar.h"
 
-tidewell::tidewell(services& s) : mainapp(s), result(*this), more(*this), symbols(*this), enterper(*this)
+tidewell::tidewell(services& s)
+    : mainapp(s), result(*this), more(*this), symbols(*this), enterper(*this), graph(*this)
 {
     mainform.on("cmdshow", "click", [this] { cmdshow_Click(); });
     mainform.on("mnuFileSave", "click", [this] { mnuFileSave_Click(); });

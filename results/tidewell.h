@@ -2,8 +2,13 @@
 // The whole program's single instances: the main window and its dialogs (mainapp) and the results
 // windows. A test fixture builds one afresh; the desktop program builds one in main().
 
+#include <functional>
+#include <string>
+
 #include "app.h"
+#include "chartspace.h"
 #include "frmenterper.h"
+#include "frmgraphresult.h"
 #include "frmmore.h"
 #include "frmresult.h"
 #include "frmsymbols.h"
@@ -18,6 +23,11 @@ public:
     frmmore more;
     frmsymbols symbols;
     frmenterper enterper;
+    frmgraphresult graph;
+
+    // Writes the chart shown in `cs` as a GIF picture of widthpx x heightpx pixels into `path`;
+    // false when it could not. The desktop sets it; unset, every export fails.
+    std::function<bool(const chartspace& cs, const std::string& path, int widthpx, int heightpx)> exportgif;
 
     // The main window's save dialog for the report, with the name last chosen.
     savedialog dlgsave;

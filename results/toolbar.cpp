@@ -24,7 +24,15 @@ void tbToolBar_ButtonClick(tidewell& app, const std::string& key)
     if (key == "New") {
         quietly([&] { app.mainform.mnuFileNew_Click(); });
     } else if (key == "Graph") {
-        // Opens the chart window once that window exists.
+        // Each step on its own: a failed showing still places the window, and the placement is
+        // repeated at every click, so a window the user moved goes back.
+        quietly([&] { app.graph.show(); });
+        quietly([&] {
+            if (iscompact(app.svc.screen())) {
+                app.graph.settop(1005);
+                app.graph.setleft(750);
+            }
+        });
     } else if (key == "Sample") {
         quietly([&] { app.properties.open(); });
     } else if (key == "Save") {
