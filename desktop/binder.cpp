@@ -596,6 +596,32 @@ void qtviewer::loaded(form& f)
     alignbars(v);
     // The model learns the outer size as this platform frames the window.
     report(v);
+    tell(&watcher::loaded, f);
+}
+
+int qtviewer::watch(watcher w)
+{
+    const int key = nextwatch_++;
+    watchers_.emplace(key, std::move(w));
+    return key;
+}
+
+void qtviewer::unwatch(int key) { watchers_.erase(key); }
+
+void qtviewer::tell(std::function<void(form&)> watcher::*which, form& f)
+{
+    // By key, looked up afresh each time: a listener may remove itself or another one.
+    std::vector<int> keys;
+    for (const auto& [key, w] : watchers_)
+        keys.push_back(key);
+    for (int key : keys) {
+        auto it = watchers_.find(key);
+        if (it == watchers_.end())
+            continue;
+        const std::function<void(form&)> call = it->second.*which;
+        if (call)
+            call(f);
+    }
 }
 
 qtviewer::ctlview* qtviewer::addview(formview& v, control& c)
@@ -707,11 +733,28 @@ void qtviewer::build(formview& v, control& c)
         break;
     }
     case ctlkind::combo: {
+        // An editable drop-down: choosing an item (also the one already chosen) is a list
+        // choice, typing is a text change. The edit part holds exactly what was typed: no
+        // completion, and nothing typed joins the list.
         auto* b = new QComboBox(parent);
-        QObject::connect(b, &QComboBox::activated, guard, [this, cv, alive](int i) {
+        b->setEditable(true);
+        b->setInsertPolicy(QComboBox::NoInsert);
+        b->setCompleter(nullptr);
+        auto sync = [this, cv, alive] {
+            if (!alive)
+                return;
+            apply(*cv, prop::value);
+            apply(*cv, prop::text);
+        };
+        QObject::connect(b, &QComboBox::activated, guard, [cv, sync](int i) {
+            if (cv->syncing)
+                return;
             static_cast<combobox&>(*cv->model).setlistindex(i);
-            if (alive)
-                apply(*cv, prop::value);
+            sync();
+        });
+        QObject::connect(b->lineEdit(), &QLineEdit::textEdited, guard, [cv, sync](const QString& t) {
+            static_cast<combobox&>(*cv->model).settext(t.toStdString());
+            sync();
         });
         cv->w = b;
         break;
@@ -958,7 +1001,15 @@ void qtviewer::apply(ctlview& cv, prop p)
         break;
     case prop::geometry: place(cv); break;
     case prop::text:
-        if (c.kind() == ctlkind::textbox) {
+        if (c.kind() == ctlkind::combo) {
+            auto* b = static_cast<QComboBox*>(w);
+            const QString t = qs(static_cast<combobox&>(c).text());
+            if (QLineEdit* e = b->lineEdit(); e && e->text() != t) {
+                cv.syncing = true;
+                e->setText(t);
+                cv.syncing = false;
+            }
+        } else if (c.kind() == ctlkind::textbox) {
             const auto& t = static_cast<textbox&>(c);
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 const QString s = qs(t.text());
@@ -997,10 +1048,7 @@ void qtviewer::apply(ctlview& cv, prop p)
         } else if (c.kind() == ctlkind::option) {
             static_cast<QRadioButton*>(w)->setChecked(static_cast<optionbutton&>(c).value());
         } else if (c.kind() == ctlkind::combo) {
-            auto* b = static_cast<QComboBox*>(w);
-            cv.syncing = true;
-            b->setCurrentIndex(static_cast<combobox&>(c).listindex());
-            cv.syncing = false;
+            showcombo(cv);
         }
         break;
     case prop::items:
@@ -1011,8 +1059,9 @@ void qtviewer::apply(ctlview& cv, prop p)
             b->clear();
             for (const std::string& s : m.items())
                 b->addItem(qs(s));
-            b->setCurrentIndex(m.listindex());
             cv.syncing = false;
+            // Filling an empty list selects its first item; the model's choice and text stand.
+            showcombo(cv, true);
         }
         break;
     case prop::tabs:
@@ -1051,6 +1100,27 @@ void qtviewer::apply(ctlview& cv, prop p)
         break;
     case prop::checked: break;
     }
+}
+
+void qtviewer::showcombo(ctlview& cv, bool force)
+{
+    auto* b = static_cast<QComboBox*>(cv.w.data());
+    const auto& m = static_cast<combobox&>(*cv.model);
+    if (!force && b->currentIndex() == m.listindex())
+        return;
+    QLineEdit* e = b->lineEdit();
+    const QString before = e ? e->text() : QString();
+    const int cursor = e ? e->cursorPosition() : 0;
+    cv.syncing = true;
+    b->setCurrentIndex(m.listindex());
+    // Choosing an item writes its text into the edit part, and no choice empties it; what stands
+    // there is the model's text, typed text included, with the caret where the typing left it.
+    const QString t = qs(m.text());
+    if (e && e->text() != t)
+        e->setText(t);
+    if (e && t == before)
+        e->setCursorPosition(cursor);
+    cv.syncing = false;
 }
 
 void qtviewer::place(ctlview& cv)
@@ -1320,6 +1390,7 @@ void qtviewer::shown(form& f)
     win->activateWindow();
     if (onshown)
         onshown(f);
+    tell(&watcher::shown, f);
 }
 
 void qtviewer::hidden(form& f)
@@ -1375,6 +1446,7 @@ void qtviewer::unloading(form& f)
     }
     if (onunloaded)
         onunloaded(f);
+    tell(&watcher::unloaded, f);
 }
 
 void qtviewer::userclose(formview& v)

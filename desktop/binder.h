@@ -7,8 +7,9 @@
 // Both directions go through the model: a model change reaches the widget at once through the
 // viewer callbacks, and a user action calls the model (textbox::settext, button::click,
 // checkbox::click, optionbutton::setvalue, menuitem::click, toolbar::click, tabstrip::setselected,
-// combobox::setlistindex), whose handlers then change the widgets in their turn. No window is
-// built by hand.
+// combobox::setlistindex for an item chosen, combobox::settext for text typed into a combo's edit
+// part), whose handlers then change the widgets in their turn. No window is built by hand.
+// Combo boxes are editable drop-downs that add nothing to their lists.
 //
 // Widgets carry the control's name as their objectName, windows the form's name.
 
@@ -59,6 +60,15 @@ public:
     std::function<void(form&)> onshown;
     std::function<void(form&)> onunloaded;
 
+    // Further listeners for the backend's own parts (the chart drawing), told after a window's
+    // widgets are built (before its load handling runs), after onshown and after onunloaded. A
+    // listener may unwatch itself, or others, while it is told. The key is for unwatch().
+    struct watcher {
+        std::function<void(form&)> loaded, shown, unloaded;
+    };
+    int watch(watcher w);
+    void unwatch(int key);
+
     struct formview;
     struct ctlview;
 
@@ -83,6 +93,9 @@ private:
     void applyall(ctlview& cv);
     void applyform(formview& v, prop p);
     void place(ctlview& cv);
+    // The combo's selection and edit text as the model holds them (force: also when the
+    // selection looks unchanged).
+    void showcombo(ctlview& cv, bool force = false);
     void colours(ctlview& cv);
     void settaborder(formview& v);
     QMargins decoration(const formview& v) const;
@@ -90,6 +103,10 @@ private:
     bool keypreview(QObject* target, QEvent* e);
     bool menufirst(QObject* target, QEvent* e);
 
+    void tell(std::function<void(form&)> watcher::*which, form& f);
+
+    std::map<int, watcher> watchers_;
+    int nextwatch_ = 1;
     double tppx_ = 15, tppy_ = 15;
     mutable QMargins decoest_;
     std::map<const form*, std::unique_ptr<formview>> forms_;

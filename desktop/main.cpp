@@ -56,6 +56,7 @@ int main(int argc, char** argv)
     qtviewer viewer;
     application app(svc);
     app.sys.setviewer(&viewer);
+    svc.viewer = &viewer;  // the window picture and screen positions come from its widgets
 
     starttiming timing(started);
     const bool timed = qEnvironmentVariableIntValue("TIDEWELL_TIMING") == 1;

@@ -3,16 +3,23 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QHostInfo>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTime>
 
+#include "binder.h"
 #include "numtext.h"
+#include "qtprinter.h"
 
 static QString defaultlockpath()
 {
@@ -104,10 +111,96 @@ std::string qtservices::datetext()
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
-// Not done yet: the file, printer and capture services.
-std::optional<std::string> qtservices::savefilename(const std::string&, const std::string&) { return std::nullopt; }
-bool qtservices::writetextfile(const std::string&, const std::string&) { return false; }
-printchoice qtservices::printdialog() { throw platformfailure("no printer"); }
-printer& qtservices::currentprinter() { throw platformfailure("no printer"); }
-bitmap qtservices::capturewindow(form&) { throw platformfailure("no capture"); }
-pixelpoint qtservices::clienttoscreen(control&) { return {}; }
+std::optional<std::string> qtservices::savefilename(const std::string& filter, const std::string& offered)
+{
+    QFileDialog dlg(QApplication::activeWindow());
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setNameFilter(QString::fromStdString(filter));
+    if (!offered.empty())
+        dlg.selectFile(QString::fromStdString(offered));
+    dlg.setWindowModality(Qt::ApplicationModal);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dlg.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return chosen.first().toStdString();
+}
+
+bool qtservices::writetextfile(const std::string& path, const std::string& text)
+{
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const qint64 want = static_cast<qint64>(text.size());
+    const bool whole = f.write(text.data(), want) == want;
+    f.close();
+    return whole && f.error() == QFileDevice::NoError;
+}
+
+void qtservices::makeprinter()
+{
+    if (device_)
+        return;
+    device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    prn_ = std::make_unique<qtprinter>(*device_);
+}
+
+printchoice qtservices::printdialog()
+{
+    makeprinter();
+    // The device cannot be set up again while a document is open on it.
+    prn_->abandon();
+    printchoice c;
+    if (!pdfoutput.isEmpty()) {
+        device_->setOutputFormat(QPrinter::PdfFormat);
+        device_->setOutputFileName(pdfoutput);
+        c.accepted = true;
+        c.copies = pdfcopies;
+    } else {
+        QPrintDialog dlg(device_.get(), QApplication::activeWindow());
+        dlg.setWindowModality(Qt::ApplicationModal);
+        c.accepted = dlg.exec() == QDialog::Accepted;
+        c.copies = device_->copyCount();
+    }
+    device_->setCopyCount(1);
+    return c;
+}
+
+printer& qtservices::currentprinter()
+{
+    makeprinter();
+    return *prn_;
+}
+
+bitmap qtservices::capturewindow(form& f)
+{
+    QWidget* win = viewer ? viewer->window(f) : nullptr;
+    if (!win)
+        throw platformfailure("the window has no widgets to capture");
+    QCoreApplication::sendPostedEvents();
+    const QPixmap inner = win->grab();
+    const QRect outer = win->frameGeometry();
+    const QRect geo = win->geometry();
+    if (inner.isNull() || outer.isEmpty())
+        throw platformfailure("the window could not be captured");
+    const qreal ratio = inner.devicePixelRatio();
+    auto image = std::make_shared<QImage>(outer.size() * ratio, QImage::Format_RGB32);
+    image->setDevicePixelRatio(ratio);
+    image->fill(win->palette().color(QPalette::Window));
+    QPainter p(image.get());
+    p.drawPixmap(geo.topLeft() - outer.topLeft(), inner);
+    p.end();
+    return {outer.width(), outer.height(), std::shared_ptr<const QImage>(std::move(image))};
+}
+
+pixelpoint qtservices::clienttoscreen(control& c)
+{
+    QWidget* w = viewer ? viewer->widget(c) : nullptr;
+    if (!w)
+        throw platformfailure("the control has no widget");
+    const QPoint p = w->mapToGlobal(w->contentsRect().topLeft());
+    return {p.x(), p.y()};
+}

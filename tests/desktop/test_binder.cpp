@@ -1,5 +1,6 @@
 // The binder on a small window of every control kind: widgets stand where the model says, model
 // changes show at once, and every user action goes through the model.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,6 +129,13 @@ public:
             if (t.text().find_first_not_of("0123456789") != std::string::npos)
                 t.settext("");
         });
+        f.on("cmbkind", "change", [this] {
+            auto& b = f.ctl<combobox>("cmbkind");
+            events.push_back("change:" + b.text());
+            // A handler that rejects what was typed, as the entry boxes do.
+            if (b.text() == "bad")
+                b.settext("");
+        });
         for (const char* n : {"cmdgo", "cmdquit", "chkx", "opta", "optb", "mnuFileOpen", "mnuFileOff", "mnuFileAll", "mnuHelp",
                               "mnuHelpAbout", "cmbkind", "tbsTabs"})
             f.on(n, "click", [this, n] { events.push_back(std::string("click:") + n); });
@@ -248,6 +256,29 @@ TEST_F(BinderTest, ModelChangesShowInTheWidgetsAtOnce)
          }},
         {"combo", [](testform& t) { t.ctl<combobox>("cmbkind").setlistindex(1); },
          [](BinderTest& b) { return b.find<QComboBox>("cmbkind")->currentText() == "Columns"; }},
+        {"combo text of an item selects it", [](testform& t) { t.ctl<combobox>("cmbkind").settext("Line"); },
+         [](BinderTest& b) {
+             auto* c = b.find<QComboBox>("cmbkind");
+             return c->currentIndex() == 0 && c->lineEdit()->text() == "Line";
+         }},
+        {"combo free text", [](testform& t) { t.ctl<combobox>("cmbkind").settext("Bars"); },
+         [](BinderTest& b) {
+             auto* c = b.find<QComboBox>("cmbkind");
+             return c->currentIndex() == -1 && c->lineEdit()->text() == "Bars";
+         }},
+        {"combo emptied", [](testform& t) { t.ctl<combobox>("cmbkind").settext(""); },
+         [](BinderTest& b) {
+             auto* c = b.find<QComboBox>("cmbkind");
+             return c->currentIndex() == -1 && c->lineEdit()->text().isEmpty();
+         }},
+        {"combo no selection", [](testform& t) {
+             t.ctl<combobox>("cmbkind").setlistindex(1);
+             t.ctl<combobox>("cmbkind").setlistindex(-1);
+         },
+         [](BinderTest& b) {
+             auto* c = b.find<QComboBox>("cmbkind");
+             return c->currentIndex() == -1 && c->lineEdit()->text().isEmpty();
+         }},
         {"tab", [](testform& t) { t.ctl<tabstrip>("tbsTabs").setselected(2); },
          [](BinderTest& b) { return b.find<QTabWidget>("tbsTabs")->currentIndex() == 1; }},
         {"status text", [](testform& t) { t.ctl<statusbar>("sbBar").setpaneltext(1, "Busy "); },
@@ -339,6 +370,68 @@ TEST_F(BinderTest, UserActionsRaiseTheModelsHandlers)
     events.clear();
     QTest::mouseClick(find<QPushButton>("cmdgo"), Qt::LeftButton);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(BinderTest, ComboTypingAndChoosingGoThroughTheModel)
+{
+    showactive();
+    auto* combo = find<QComboBox>("cmbkind");
+    auto& model = f.ctl<combobox>("cmbkind");
+    ASSERT_TRUE(combo->isEditable());
+    QLineEdit* edit = combo->lineEdit();
+    edit->setFocus();
+
+    // Typing is a text change; an item's exact text selects the item, and no click is raised.
+    QTest::keyClicks(edit, "Li");
+    EXPECT_EQ(model.text(), "Li");
+    EXPECT_EQ(model.listindex(), -1);
+    QTest::keyClicks(edit, "ne");
+    EXPECT_EQ(model.listindex(), 0);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(edit->text(), "Line");
+    EXPECT_EQ((std::vector<std::string>{"change:L", "change:Li", "change:Lin", "change:Line"}), events);
+
+    // Typing in the middle leaves the item: the text stays as typed, the caret where it was.
+    events.clear();
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_EQ(model.text(), "Laine");
+    EXPECT_EQ(model.listindex(), -1);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(edit->text(), "Laine");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+
+    // Enter adds nothing to the list (it presses the window's default button, as in a text box);
+    // a rejected text shows empty.
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 2);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(edit, "bad");
+    EXPECT_EQ(model.text(), "");
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ((std::vector<std::string>{"change:Laine", "click:cmdgo", "change:b", "change:ba", "change:bad",
+                                        "change:"}),
+              events);
+
+    // Choosing from the list raises a click every time, also for the item already chosen.
+    events.clear();
+    for (int pick : {1, 1}) {
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        list->setCurrentIndex(list->model()->index(pick, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    EXPECT_EQ(model.listindex(), 1);
+    EXPECT_EQ(model.text(), "Columns");
+    EXPECT_EQ(edit->text(), "Columns");
+    EXPECT_EQ((std::vector<std::string>{"click:cmbkind", "click:cmbkind"}), events);
+
+    // A text set by code shows without coming back as the user's typing.
+    events.clear();
+    model.settext("Line");
+    EXPECT_EQ(edit->text(), "Line");
+    EXPECT_EQ((std::vector<std::string>{"change:Line"}), events);
 }
 
 TEST_F(BinderTest, MenusFollowTheTable)

@@ -1,0 +1,12 @@
+#pragma once
+// A picture written as a GIF file with giflib: the colours reduced to a palette of 256 by
+// GifQuantizeBuffer (each entry then set to the exact mean of its pixels), one image, no
+// extensions.
+
+#include <string>
+
+class QImage;
+
+// Replaces a file at `path`. False when the picture is empty, the colours cannot be reduced or
+// the file cannot be written whole; a file left half-written is removed.
+bool writegif(const QImage& image, const std::string& path);
