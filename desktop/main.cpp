@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "binder.h"
+#include "chartview.h"
 #include "qtapp.h"
 #include "qtservices.h"
 #include "tidewell.h"
@@ -57,6 +58,10 @@ int main(int argc, char** argv)
     application app(svc);
     app.sys.setviewer(&viewer);
     svc.viewer = &viewer;  // the window picture and screen positions come from its widgets
+    // The chart window's chart drawn with Qt Charts, for the whole run; it goes before the
+    // viewer and the application.
+    const auto chart = attachchart(viewer, app.graph, "ChartSpace1", app.graph.space);
+    app.exportgif = writechartgif;
 
     starttiming timing(started);
     const bool timed = qEnvironmentVariableIntValue("TIDEWELL_TIMING") == 1;
