@@ -170,7 +170,9 @@ void tidechart::build(const chart& c, QSizeF size)
         for (const chartseries* s : order)
             if (const auto& v = s->categories[static_cast<size_t>(first + j)];
                 s->categoriesbound && v && std::isfinite(*v)) {
-                t = qs(shortesttext(*v));
+                // A sweep's pH values come by repeated addition (5.199999999999999 for 5.2):
+                // six decimals are all a category label needs.
+                t = qs(shortesttext(roundhalfeven(*v, 6)));
                 break;
             }
         catlabels << t;

@@ -279,12 +279,18 @@ TEST(ChartView, ALongSweepWritesEveryKthCategory)
         s.categories[static_cast<size_t>(i)] = 1 + 0.1 * (i - 1);
         s.values[static_cast<size_t>(i)] = 0.01 * i;
     }
+    // As the sweep makes them: by repeated addition, so 1.2999999999999998 and the like.
+    double ph = 5;
+    for (int i = 1; i <= 40; ++i, ph += 0.1)
+        s.categories[static_cast<size_t>(i)] = ph;
     laidout c_(cs);
     tidechart& c = *c_.c;
     const QStringList labels = axislabels(c, Qt::Horizontal);
+    for (const QString& t : labels)
+        EXPECT_LE(t.size(), 4) << t.toStdString();
     EXPECT_GT(labels.size(), 5);
     EXPECT_LT(labels.size(), 40);
-    EXPECT_EQ(labels.first(), "1");
+    EXPECT_EQ(labels.first(), "5");
     EXPECT_EQ(seriesof<QBarSeries>(c)[0]->barSets().first()->count(), 140);
 }
 
