@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFrame>
@@ -1059,6 +1060,8 @@ void qtviewer::apply(ctlview& cv, prop p)
             b->clear();
             for (const std::string& s : m.items())
                 b->addItem(qs(s));
+            // The drop-down list is as wide as its longest entry, not cut to the box.
+            b->view()->setMinimumWidth(b->view()->sizeHintForColumn(0) + 2 * b->view()->frameWidth() + 4);
             cv.syncing = false;
             // Filling an empty list selects its first item; the model's choice and text stand.
             showcombo(cv, true);

@@ -4,7 +4,16 @@
 #include <array>
 #include <cstdio>
 #include <gif_lib.h>
+#include <fcntl.h>
 #include <vector>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
 
 bool writegif(const QImage& image, const std::string& path)
 {
@@ -48,8 +57,13 @@ bool writegif(const QImage& image, const std::string& path)
                               static_cast<GifByteType>((s[1] + s[3] / 2) / s[3]),
                               static_cast<GifByteType>((s[2] + s[3] / 2) / s[3])};
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    // Opened here rather than by giflib, which would make the file readable by its owner only:
+    // the user's umask decides, as for any other file the program writes.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY, 0666);
+    GifFileType* gif = fd < 0 ? nullptr : EGifOpenFileHandle(fd, &error);
     if (!gif) {
+        if (fd >= 0)
+            ::close(fd);
         GifFreeMapObject(map);
         return false;
     }
