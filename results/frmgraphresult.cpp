@@ -8,6 +8,7 @@
 #include "calcfault.h"
 #include "chartprint.h"
 #include "numtext.h"
+#include "output.h"
 #include "tidewell.h"
 #include "workstate.h"
 
@@ -81,15 +82,6 @@ labelset& addlabels(chartseries& s, const char* pattern, int placement)
     l.shown = true;
     l.placement = placement;
     return l;
-}
-
-bool endsingif(const std::string& name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string end = name.substr(name.size() - 4);
-    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
-    return end == ".gif";
 }
 
 }  // namespace
@@ -503,7 +495,7 @@ void frmgraphresult::cmdsave_Click()
     }
     if (!chosen)
         return;
-    giffile = endsingif(*chosen) ? *chosen : *chosen + ".GIF";
+    giffile = withextension(*chosen, ".GIF");
     bool written = false;
     try {
         written = app.exportgif && app.exportgif(space, giffile, 800, 400);
@@ -516,38 +508,16 @@ void frmgraphresult::cmdsave_Click()
 
 void frmgraphresult::cmdprint_Click()
 {
-    printchoice choice;
-    try {
-        choice = svc().printdialog();
-    } catch (const std::exception&) {
-        svc().msgbox("The chart could not be printed: no printer is available.", msgicon::none, apptitle);
-        return;
-    }
-    if (!choice.accepted)
-        return;
-    try {
-        if (choice.copies < -32768 || choice.copies > 32767)
-            throw calcfault(calcfault::kind::overflow);  // the copies count is a 16-bit number
-        const int copies = choice.copies;
-        if (copies <= 0)
-            return;
-        printer& p = svc().currentprinter();
-        for (int copy = 1; copy <= copies; ++copy) {
-            if (copy > 1)
-                p.newpage();
-            p.setscalecm();
-            p.setbold(true);
-            p.setfontsize(10);
-            p.setpos(2, 2);
-            p.setdrawwidth(2);
-            printgraph(p, Picture1(), optFitToPrinter().value());
-            p.print("Time :" + svc().timetext() + std::string(7, ' ') + "Tidewell", true);
-            p.print("Date :" + svc().datetext() + std::string(19, ' ') + " Version 1.0 ", true);
-        }
-        p.enddoc();
-    } catch (const std::exception&) {
-        svc().msgbox("The chart could not be printed.", msgicon::none, apptitle);
-    }
+    printcopies(svc(), "chart", [this](printer& p) {
+        p.setscalecm();
+        p.setbold(true);
+        p.setfontsize(10);
+        p.setpos(2, 2);
+        p.setdrawwidth(2);
+        printgraph(p, Picture1(), optFitToPrinter().value());
+        p.print("Time :" + svc().timetext() + std::string(7, ' ') + "Tidewell", true);
+        p.print("Date :" + svc().datetext() + std::string(19, ' ') + " Version 1.0 ", true);
+    });
 }
 
 void frmgraphresult::printgraph(printer& p, control& box, bool fit)

@@ -8,6 +8,7 @@
 
 #include "interptable.h"
 #include "numtext.h"
+#include "output.h"
 #include "tidewell.h"
 
 void reportfile::statement(const std::string& t, bool lineend)
@@ -147,18 +148,6 @@ bool selected(mainapp& app, indexid id)
     return app.options.ctl<checkbox>(indexdefof(id).optionbox).value() == 1;
 }
 
-bool endsindoc(const std::string& name)
-{
-    constexpr std::string_view ext = ".doc";
-    if (name.size() < ext.size())
-        return false;
-    return std::equal(ext.begin(), ext.end(), name.end() - static_cast<std::ptrdiff_t>(ext.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
-
 }  // namespace
 
 std::string reportnumber(double x)
@@ -267,7 +256,7 @@ void savereport(tidewell& app, reportform producer)
         return;
     app.dlgsave.filename = *chosen;
 
-    const std::string path = endsindoc(*chosen) ? *chosen : *chosen + ".doc";
+    const std::string path = withextension(*chosen, ".doc");
     bool written = false;
     try {
         reportfile file;
@@ -282,31 +271,13 @@ void savereport(tidewell& app, reportform producer)
 
 void printreport(tidewell& app, reportform producer)
 {
-    printchoice choice;
-    try {
-        choice = app.svc.printdialog();
-    } catch (const platformfailure&) {
-        app.svc.msgbox("The report could not be printed: no printer is available.", msgicon::none, "Tidewell");
-        return;
-    }
-    if (!choice.accepted || choice.copies < 1)
-        return;
-
-    try {
-        printer& prn = app.svc.currentprinter();
+    printcopies(app.svc, "report", [&](printer& prn) {
+        prn.setscalecm();
+        prn.setbold(true);
+        prn.setfontname("");
+        prn.setfontsize(10);
+        prn.setpos(2, 2);
         reportprinter sink(prn);
-        for (int copy = 1; copy <= choice.copies; ++copy) {
-            if (copy > 1)
-                prn.newpage();
-            prn.setscalecm();
-            prn.setbold(true);
-            prn.setfontname("");
-            prn.setfontsize(10);
-            prn.setpos(2, 2);
-            writereport(app, producer, sink);
-        }
-        prn.enddoc();
-    } catch (const std::exception&) {
-        app.svc.msgbox("The report could not be printed.", msgicon::none, "Tidewell");
-    }
+        writereport(app, producer, sink);
+    });
 }
