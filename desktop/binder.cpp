@@ -784,11 +784,11 @@ void qtviewer::build(formview& v, control& c)
         auto* bar = new QWidget(parent);
         bar->setAutoFillBackground(true);
         auto* row = new QHBoxLayout(bar);
-        row->setContentsMargins(2, 1, 2, 1);
+        row->setContentsMargins(2, 0, 2, 0);
         row->setSpacing(0);
-        // Buttons fill the bar's height and are a little wider than high.
-        const int bh = std::max(px(c.height(), tppy_) - 2, 8);
-        const int bw = static_cast<int>(std::lround(bh * 1.05));
+        // Toolbar buttons are 609 x 582 twips, the bar's whole height.
+        const int bh = std::max(std::min(px(582, tppy_), px(c.height(), tppy_)), 8);
+        const int bw = px(609, tppx_);
         for (int i = 1; i <= t.count(); ++i) {
             const tbbutton& b = t.button(i);
             if (b.separator) {
