@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHostInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPainter>
@@ -103,7 +104,11 @@ void qtservices::setcurrentfolder(const std::string& folder) { QDir::setCurrent(
 
 std::string qtservices::timetext()
 {
-    return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
+    // The locale's long time format, which keeps the seconds, without its time-zone name.
+    const QLocale loc = QLocale::system();
+    QString format = loc.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    return loc.toString(QTime::currentTime(), format.trimmed()).toStdString();
 }
 
 std::string qtservices::datetext()
