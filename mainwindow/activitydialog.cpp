@@ -19,5 +19,7 @@ void wireactivity(mainapp& app)
     frmactivity& d = app.activity;
     d.on("cmdok", "click", [&d] { d.cmdOK_Click(); });
     d.on("cmdcancel", "click", [&d] { d.cmdCancel_Click(); });
-    app.mainform.on("mnusittingac", "click", [&d] { d.show(); });
+    app.mainform.on("mnusittingac", "click", [&app] { app.mainform.mnusittingac_Click(); });
 }
+
+void frmMain::mnusittingac_Click() { app.activity.show(); }

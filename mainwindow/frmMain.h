@@ -130,6 +130,11 @@ public:
     void mnuhelpcontents_Click();
     void mnuHelpAbout_Click();
     void mnuFileExit_Click();
+    // Setting, Options and File > Properties: each opens its dialog, modeless and without owner.
+    void mnusettingis_Click();
+    void mnusittingac_Click();
+    void mnuoptionoptions_Click();
+    void mnuFileProperties_Click();
 
     // Entry validation and the workflow (one handler per box).
     void txtt_Change();

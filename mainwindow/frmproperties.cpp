@@ -5,8 +5,10 @@ frmproperties::frmproperties(mainapp& a) : form(a.sys, "frmproperties"), app(a)
 {
     on("cmdok", "click", [this] { cmdOK_Click(); });
     on("cmdcancel", "click", [this] { cmdCancel_Click(); });
-    a.mainform.on("mnuFileProperties", "click", [this] { open(); });
+    a.mainform.on("mnuFileProperties", "click", [&a] { a.mainform.mnuFileProperties_Click(); });
 }
+
+void frmMain::mnuFileProperties_Click() { app.properties.open(); }
 
 formdesign frmproperties::makeformdesign() const
 {

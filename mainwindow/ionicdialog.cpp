@@ -196,5 +196,7 @@ void wireionic(mainapp& app)
     frmionic& d = app.ionic;
     d.on("cmdok", "click", [&d] { d.cmdOK_Click(); });
     d.on("cmdcancel", "click", [&d] { d.cmdCancel_Click(); });
-    app.mainform.on("mnusettingis", "click", [&d] { d.show(); });
+    app.mainform.on("mnusettingis", "click", [&app] { app.mainform.mnusettingis_Click(); });
 }
+
+void frmMain::mnusettingis_Click() { app.ionic.show(); }

@@ -280,5 +280,7 @@ void wireoptions(mainapp& app)
     d.on("cmdOK", "click", [&d] { d.cmdOK_Click(); });
     d.on("cmdApply", "click", [&d] { d.cmdApply_Click(); });
     d.on("cmdCancel", "click", [&d] { d.cmdCancel_Click(); });
-    app.mainform.on("mnuoptionoptions", "click", [&d] { d.open(); });
+    app.mainform.on("mnuoptionoptions", "click", [&app] { app.mainform.mnuoptionoptions_Click(); });
 }
+
+void frmMain::mnuoptionoptions_Click() { app.options.open(); }
