@@ -48,21 +48,23 @@ std::vector<std::string> negativeions(const engine& e)
 }
 
 // The reason for a calculation fault, worked out from the inputs the faulting phase reads, in the
-// order its formulas meet them: temperature (van't Hoff factors, Davies constant), ionic
-// strength (its square root, then the activity coefficients), calcium (pCa), alkalinity (pAlk),
+// order its formulas meet them: ionic strength (its square root), temperature (van't Hoff
+// factors, Davies constant), the activity coefficients, calcium (pCa), alkalinity (pAlk),
 // the ion sums (percent difference) and an entered bicarbonate (Larson-Skold ratio).
 std::string faulttext(const engine& e, const ionicflags& eq, const calcfault& f, faultphase phase,
                       bool hco3entered)
 {
     auto why = [](const std::string& s) { return impossible + s; };
-    if (e.t + 273.15 <= 0)
-        return why("the temperature must be above -273.15 degrees C.");
     if (phase == faultphase::activity && f.fault == calcfault::kind::sqrtdomain) {
         if (eq.islang && e.tds < 0)
             return why("the dissolved solids (TDS) value must not be negative.");
         if (eq.isrus && e.ec < 0)
             return why("the electrical conductivity (EC) value must not be negative.");
     }
+    // The temperature breaks a formula only at or below absolute zero, and only after the
+    // entries the ionic strength reads have passed.
+    if (e.t + 273.15 <= 0)
+        return why("the temperature must be above -273.15 degrees C.");
     if (eq.islewis && phase != faultphase::measured) {
         std::vector<std::string> neg = negativeions(e);
         if (!neg.empty()) {

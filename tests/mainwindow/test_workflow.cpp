@@ -617,6 +617,9 @@ TEST_F(workflowTest, ReadDataFaultNamesTheValueAndLeavesEverythingAsBefore)
          impossible + "the ion concentrations must not be negative (magnesium)."},
         {"DaviesAtAbsoluteZero", equation::lang, true, {{"txtt", "-273.15"}},
          impossible + "the temperature must be above -273.15 degrees C."},
+        // Only the dissolved solids break the ionic strength; the temperature is not to blame.
+        {"NegativeSolidsBelowAbsoluteZero", equation::lang, false, {{"txtt", "-300"}, {"txttds", "-5"}},
+         impossible + "the dissolved solids (TDS) value must not be negative."},
     };
     for (const faultcase& c : cases) {
         SCOPED_TRACE(c.name);
