@@ -44,6 +44,28 @@ decimaltext shortestdecimal(real x) {
     return d;
 }
 
+// The value of x, not its shortest text, rounded to `sig` significant digits: cutting the
+// shortest text instead would round twice (a shortest text ending in 5 is no true tie).
+template <typename real>
+decimaltext significant(real x, int sig) {
+    decimaltext d = shortestdecimal(x);
+    if (static_cast<int>(d.digits.size()) <= sig) return d;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, sig - 1);
+    std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
+    d = {};
+    size_t i = 0;
+    if (s[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    for (; i < s.size() && s[i] != 'e'; ++i)
+        if (isdigit(s[i])) d.digits += s[i];
+    d.exponent = std::atoi(std::string(s.substr(i + 1)).c_str());
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
 // Keeps the first `keep` digits of d (keep may be 0 or negative), rounding half to even on the
 // digits dropped.
 void roundkeep(decimaltext& d, int keep) {
@@ -249,17 +271,13 @@ double roundhalfeven(double x, int decimals) {
 std::string shortesttext(double x) {
     checked(x);
     if (x == 0.0) return "0";
-    decimaltext d = shortestdecimal(x);
-    roundkeep(d, 15);
-    return render(d, 15);
+    return render(significant(x, 15), 15);
 }
 
 std::string shortestsingle(float x) {
     if (!std::isfinite(x)) throw calcfault(calcfault::kind::overflow);
     if (x == 0.0f) return "0";
-    decimaltext d = shortestdecimal(x);
-    roundkeep(d, 7);
-    return render(d, 7);
+    return render(significant(x, 7), 7);
 }
 
 std::string sciformat(double x) {

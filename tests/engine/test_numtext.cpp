@@ -153,6 +153,8 @@ TEST_F(numtexttest, ShortestTextUsesFifteenDigitsAndTheClassicScientificForm) {
         {1e-300, "1E-300"},
         {400, "400"},
         {1.00000000000000049, "1"},
+        // Its shortest text 0.7842776243498085 ends in a 5 that is no tie: the value lies above.
+        {0.78427762434980852, "0.784277624349809"},
     };
     for (const auto& c : cases) EXPECT_EQ(shortesttext(c.x), c.expected) << "value " << c.x;
     setnumlocale({",", "."});
