@@ -1,11 +1,18 @@
 // One analysis through the real widgets: typed, read, calculated and shown, as a user would do it.
+#include <QChartView>
+#include <QComboBox>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "binder.h"
+#include "chartview.h"
 #include "qtenv.h"
 #include "recording.h"
 #include "tidewell.h"
@@ -96,6 +103,53 @@ TEST_F(RoadTest, RejectedKeystrokeShowsTheBoxEmptyAgain)
     EXPECT_EQ(svc.messages[0].title, "Invalid input data");
     EXPECT_EQ(in<QLineEdit>(app.mainform, "txtph")->text(), "");
     EXPECT_EQ(app.mainform.txtph().text(), "");
+}
+
+TEST_F(RoadTest, SweptAnalysisIsChartedFromTheToolbar)
+{
+    // Drawn as the program draws it.
+    const auto drawing = attachchart(viewer, app.graph, "ChartSpace1", app.graph.space);
+    app.options.chkphsweep().setvalue(1);
+    app.options.txtinitialph().settext("6");
+    app.options.txtincrementph().settext("0.5");
+    app.options.txtstep().settext("5");
+    type("txtt", "25");
+    type("txtph", "7.5");
+    type("txtalk", "100");
+    type("txtca", "40");
+    type("txttds", "500");
+    click(app.mainform, "cmdread");
+    click(app.mainform, "cmdcalc");
+    EXPECT_TRUE(svc.messages.empty());
+
+    auto* graph = in<QToolButton>(app.mainform, "Graph");
+    ASSERT_TRUE(graph);
+    ASSERT_TRUE(graph->isEnabled());
+    QTest::mouseClick(graph, Qt::LeftButton);
+    ASSERT_TRUE(app.graph.visible());
+
+    auto choose = [&](const char* name, int item) {
+        auto* b = in<QComboBox>(app.graph, name);
+        ASSERT_TRUE(b) << name;
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->setCurrentIndex(item);
+        emit b->activated(item);
+    };
+    choose("Cmbx", 0);
+    click(app.graph, "cmdaddin");
+    choose("Cmbin", 0);
+    EXPECT_EQ(app.graph.Cmbin().text(), "LI index");
+
+    drawing->redraw();
+    QChartView* view = drawing->view();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->chart());
+    EXPECT_EQ(view->chart()->title(), "Langelier index");
+    EXPECT_FALSE(view->chart()->series().isEmpty());
+    QStringList legend;
+    for (QLegendMarker* m : view->chart()->legend()->markers())
+        legend << m->label();
+    EXPECT_EQ(legend, QStringList{"LI index"});
 }
 
 }  // namespace
