@@ -435,18 +435,27 @@ private:
     qtviewer& viewer_;
 };
 
+QPointF screentwipsperpixel()
+{
+    QPointF tpp(15, 15);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        if (s->logicalDotsPerInchX() > 0)
+            tpp.setX(1440.0 / s->logicalDotsPerInchX());
+        if (s->logicalDotsPerInchY() > 0)
+            tpp.setY(1440.0 / s->logicalDotsPerInchY());
+    }
+    return tpp;
+}
+
 // ---- qtviewer -------------------------------------------------------------------------------
 
 qtviewer::qtviewer()
 {
     initresources();
     fontsubstitutes();
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        if (s->logicalDotsPerInchX() > 0)
-            tppx_ = 1440.0 / s->logicalDotsPerInchX();
-        if (s->logicalDotsPerInchY() > 0)
-            tppy_ = 1440.0 / s->logicalDotsPerInchY();
-    }
+    const QPointF tpp = screentwipsperpixel();
+    tppx_ = tpp.x();
+    tppy_ = tpp.y();
     // Until a window has been framed by the platform, a common frame: thin borders and a caption.
     decoest_ = QMargins(4, 23, 4, 4);
     appguard_ = new QObject;

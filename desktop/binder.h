@@ -14,6 +14,7 @@
 // Widgets carry the control's name as their objectName, windows the form's name.
 
 #include <QMargins>
+#include <QPointF>
 #include <functional>
 #include <map>
 #include <memory>
@@ -121,6 +122,10 @@ private:
 // The program's pictures by image key ("icon", "picture", "New", "Save", "Print", "Note",
 // "Graph"); a null pixmap for an unknown key.
 QPixmap tidewellimage(const std::string& key);
+
+// Twips per pixel of the primary screen, horizontally and vertically (1440 / logical dots per
+// inch); 15 along an axis that no screen measures.
+QPointF screentwipsperpixel();
 
 // A model colour (0x00BBGGRR, or a system colour with the high bit set) as Qt draws it; an
 // invalid QColor for coldefault.

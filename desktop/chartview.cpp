@@ -25,7 +25,6 @@
 namespace {
 
 constexpr double barwidth = 0.6;  // of one category slot, shared by the clustered columns
-constexpr int legendright = 4;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -59,6 +58,21 @@ public:
 private:
     QHash<QString, int> seen_;
 };
+
+// The axis's tick-label size and title as the chart space holds them.
+void styleaxis(QAbstractAxis* a, const chartaxis& spec)
+{
+    if (spec.ticksize > 0) {
+        QFont f = a->labelsFont();
+        f.setPointSizeF(spec.ticksize);
+        a->setLabelsFont(f);
+    }
+    if (spec.titleon) {
+        a->setTitleText(qs(spec.titletext));
+        a->setTitleFont(qtfont(spec.titlefont, a->titleFont()));
+        a->setTitleBrush(qtbrush(spec.titlefont, a->titleBrush()));
+    }
+}
 
 bool columns(const chartseries& s) { return s.type == charttype::defaulttype || s.type == charttype::columnclustered; }
 
@@ -159,11 +173,7 @@ void tidechart::build(const chart& c, QSizeF size)
     ax->setGridLineVisible(false);
     ax->setStartValue(-0.5);
     ax->setRange(-0.5, std::max(nslots, 1) - 0.5);
-    if (c.bottom.ticksize > 0) {
-        QFont f = ax->labelsFont();
-        f.setPointSizeF(c.bottom.ticksize);
-        ax->setLabelsFont(f);
-    }
+    styleaxis(ax, c.bottom);
     QStringList catlabels;
     for (int j = 0; j < nslots; ++j) {
         QString t;
@@ -199,11 +209,6 @@ void tidechart::build(const chart& c, QSizeF size)
             if (!catlabels[j].isEmpty())
                 ax->append(unique(catlabels[j]), j);
     }
-    if (c.bottom.titleon) {
-        ax->setTitleText(qs(c.bottom.titletext));
-        ax->setTitleFont(qtfont(c.bottom.titlefont, ax->titleFont()));
-        ax->setTitleBrush(qtbrush(c.bottom.titlefont, ax->titleBrush()));
-    }
     addAxis(ax, Qt::AlignBottom);
 
     // The value axis: nice ticks round the data, written in the axis pattern.
@@ -227,11 +232,7 @@ void tidechart::build(const chart& c, QSizeF size)
     ay->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     ay->setStartValue(vs.lo);
     ay->setRange(vs.lo, vs.hi);
-    if (c.left.ticksize > 0) {
-        QFont f = ay->labelsFont();
-        f.setPointSizeF(c.left.ticksize);
-        ay->setLabelsFont(f);
-    }
+    styleaxis(ay, c.left);
     {
         uniquelabels unique;
         const double k0 = std::round(vs.lo / vs.step);
@@ -241,11 +242,6 @@ void tidechart::build(const chart& c, QSizeF size)
                 t = 0;
             ay->append(unique(qs(chartnumber(t, c.left.pattern))), t);
         }
-    }
-    if (c.left.titleon) {
-        ay->setTitleText(qs(c.left.titletext));
-        ay->setTitleFont(qtfont(c.left.titlefont, ay->titleFont()));
-        ay->setTitleBrush(qtbrush(c.left.titlefont, ay->titleBrush()));
     }
     addAxis(ay, Qt::AlignLeft);
 

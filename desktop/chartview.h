@@ -15,7 +15,7 @@
 // - value labels, while their label set shows values, written with its pattern and font above
 //   the point (below a negative column);
 // - the chart title, the axis titles, the legend (one entry per series name, at the right for
-//   position 4, at the bottom otherwise), the plot-area fill (coldefault: Qt's plain plot area)
+//   legendright, at the bottom otherwise), the plot-area fill (coldefault: Qt's plain plot area)
 //   and the tick-label sizes.
 
 #include <QChart>

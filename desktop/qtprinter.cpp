@@ -3,26 +3,17 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
-#include <QScreen>
+
+#include "binder.h"
 
 namespace {
 
 constexpr double twipsperinch = 1440;
-constexpr double twipspercm = 567;
-
-// Twips per screen pixel, horizontally and vertically, as the window layout measures them.
-QPointF screentwips()
-{
-    const QScreen* s = QGuiApplication::primaryScreen();
-    if (!s || s->logicalDotsPerInchX() <= 0 || s->logicalDotsPerInchY() <= 0)
-        return {15, 15};
-    return {twipsperinch / s->logicalDotsPerInchX(), twipsperinch / s->logicalDotsPerInchY()};
-}
+constexpr double twipspercm = 1440.0 / 2.54;  // 1440 twips to the inch
 
 }  // namespace
 
@@ -80,25 +71,28 @@ double qtprinter::lineheight() const { return QFontMetricsF(font(), &device_).li
 
 void qtprinter::setscalecm() { twipsperunit_ = twipspercm; }
 
+void qtprinter::refont()
+{
+    if (painter_)
+        painter_->setFont(font());
+}
+
 void qtprinter::setbold(bool on)
 {
     bold_ = on;
-    if (painter_)
-        painter_->setFont(font());
+    refont();
 }
 
 void qtprinter::setfontname(const std::string& name)
 {
     family_ = QString::fromStdString(name);
-    if (painter_)
-        painter_->setFont(font());
+    refont();
 }
 
 void qtprinter::setfontsize(double points)
 {
     points_ = points;
-    if (painter_)
-        painter_->setFont(font());
+    refont();
 }
 
 void qtprinter::setpos(double x, double y)
@@ -172,7 +166,7 @@ void qtprinter::drawpicture(const bitmap& picture, double dx, double dy, double 
         throw platformfailure("no picture to print");
     QPainter& p = painter();
     // The source is in the scale unit: back to twips, then to the picture's own pixels.
-    const QPointF tpp = screentwips();
+    const QPointF tpp = screentwipsperpixel();
     const double ratio = image->devicePixelRatio();
     const double kx = twipsperunit_ / tpp.x() * ratio, ky = twipsperunit_ / tpp.y() * ratio;
     const QRectF source(sx * kx, sy * ky, sw * kx, sh * ky);

@@ -1,7 +1,7 @@
 #pragma once
 // The program's printer over a QPrinter. Positions and sizes are in the scale unit last set:
-// twips until setscalecm, then centimetres of 567 twips each, measured from the top-left corner
-// of the printable area. The document begins with the first drawing call (print, drawpicture,
+// twips until setscalecm, then centimetres (1440 / 2.54 twips each), measured from the top-left
+// corner of the printable area. The document begins with the first drawing call (print, drawpicture,
 // newpage) and ends with enddoc; the settings (font, pen, position) may come before it.
 //
 // Text runs on from the current position; a line feed (alone or after a carriage return) and
@@ -58,6 +58,8 @@ public:
 private:
     QPainter& painter();
     QFont font() const;
+    // The open document's painter takes up the font settings.
+    void refont();
     void check() const;
     double todevice(double units) const;  // scale units to device pixels
     double fromdevice(double px) const;
@@ -66,7 +68,7 @@ private:
 
     QPrinter& device_;
     std::unique_ptr<QPainter> painter_;
-    double twipsperunit_ = 1;  // 1 for twips, 567 for centimetres
+    double twipsperunit_ = 1;  // 1 for twips, 1440 / 2.54 for centimetres
     double x_ = 0, y_ = 0;     // current position in device pixels
     bool bold_ = false;
     QString family_;           // empty: the default face

@@ -54,8 +54,9 @@ screeninfo qtservices::screen()
     const QScreen* scr = QGuiApplication::primaryScreen();
     if (!scr)
         return s;
-    s.tppx = 1440.0 / scr->logicalDotsPerInchX();
-    s.tppy = 1440.0 / scr->logicalDotsPerInchY();
+    const QPointF tpp = screentwipsperpixel();
+    s.tppx = tpp.x();
+    s.tppy = tpp.y();
     const QRect g = scr->geometry();
     s.widthtwips = g.width() * s.tppx;
     s.heighttwips = g.height() * s.tppy;

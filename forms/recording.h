@@ -20,6 +20,12 @@ struct settingrecord {
     std::string app, section, key, value;
 };
 
+// One print call as the recording printer logs it: its text and whether a line end follows.
+struct printrecord {
+    std::string text;
+    bool lineend;
+};
+
 // A printer that records every call as one line of text ("pos 2 2", "print |Time :...| end") and
 // can be told to fail at the n-th call.
 class recordingprinter : public printer {
@@ -48,17 +54,16 @@ public:
     void newpage() override { log("newpage"); }
     void enddoc() override { log("enddoc"); }
 
-    // The lines printed, joined: what the page would read.
-    std::string printed() const
+    // The print calls among the logged `calls`, in their order.
+    static std::vector<printrecord> prints(const std::vector<std::string>& calls)
     {
-        std::string out;
-        for (const std::string& c : calls)
-            if (c.rfind("print |", 0) == 0) {
-                const bool end = c.size() > 4 && c.compare(c.size() - 4, 4, " end") == 0;
-                out += c.substr(7, c.size() - 7 - (end ? 5 : 1));
-                if (end)
-                    out += "\n";
-            }
+        std::vector<printrecord> out;
+        for (const std::string& c : calls) {
+            if (c.rfind("print |", 0) != 0)
+                continue;
+            const bool end = c.size() >= 5 && c.compare(c.size() - 5, 5, "| end") == 0;
+            out.push_back({c.substr(7, c.size() - 7 - (end ? 5 : 1)), end});
+        }
         return out;
     }
 

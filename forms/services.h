@@ -1,6 +1,7 @@
 #pragma once
 // What the program asks of the platform: message boxes, the screen, the clock, the settings store,
-// the computer's name, the single-instance test. The Qt backend implements it for real; tests use
+// the computer's name, the single-instance test, the save and printer dialogs, text files, the
+// printer, and the picture of a window. The Qt backend implements it for real; tests use
 // recordingservices, which scripts the answers and records every call.
 
 #include <memory>

@@ -30,6 +30,9 @@ struct labelset {
     int placement = 0;    // 0 on the index series, 8 (above the point) on the species series
 };
 
+// The legend's position code for the right of the plot.
+constexpr int legendright = 4;
+
 // Series types.
 enum class charttype { defaulttype = -1, columnclustered = 0, line = 6, linemarkers = 7 };
 
@@ -62,7 +65,7 @@ struct chart {
     std::string titletext;
     chartfont titlefont;
     bool legendon = false;
-    int legendposition = 0;  // 4: right of the plot
+    int legendposition = 0;  // legendright, or the bottom
     chartaxis bottom;        // axis -2, the categories
     chartaxis left;          // axis -3, the values
     int finishes = 0;        // the finishing calls made so far

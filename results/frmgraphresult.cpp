@@ -1,7 +1,6 @@
 #include "frmgraphresult.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <utility>
 
@@ -17,7 +16,6 @@ namespace {
 constexpr colour lightyellow = 0x00C0FFFF;
 constexpr colour darkblue = 0x00C00000;
 constexpr colour black = 0;
-constexpr int legendright = 4;
 const char* const titleface = "Times New Roman";
 
 // One entry of the index list, in the list's order (not the order of the results window).
@@ -71,6 +69,30 @@ void copypoints(plotarray& to, const steparray& from, int n)
 {
     for (int i = 1; i <= n; ++i)
         to[static_cast<size_t>(i)] = from[static_cast<size_t>(i)];
+}
+
+void showlegend(chart& c)
+{
+    c.legendon = true;
+    c.legendposition = legendright;
+}
+
+// The chart title's face, size and weight; its colour stays the drawing's.
+void showtitle(chart& c)
+{
+    c.titleon = true;
+    c.titlefont.name = titleface;
+    c.titlefont.size = 10;
+    c.titlefont.bold = true;
+}
+
+// The value axis with its title shown and its tick labels in `pattern`, the legend at the right.
+void formatvalueaxis(chart& c, const char* pattern)
+{
+    c.axis(-3).pattern = pattern;
+    c.axis(-3).titleon = true;
+    c.axis(-3).titlefont = {.name = titleface, .size = 8, .bold = true, .color = black};
+    showlegend(c);
 }
 
 labelset& addlabels(chartseries& s, const char* pattern, int placement)
@@ -200,13 +222,18 @@ void frmgraphresult::formunload()
     objchart = nullptr;
     objseries = {};
     objlabels = {};
-    for (plotarray* a : {&vph, &vli, &vri, &vpsi, &vdfi, &vme, &vai, &vlr, &vsl, &vh2co3, &vhco3, &vco3})
-        a->fill(std::nullopt);
+    clearplots();
     giffile.clear();
     hiddenpicture = {};
     space.charts.clear();
     space.refreshes = 0;
     space.changed();
+}
+
+void frmgraphresult::clearplots()
+{
+    for (plotarray* a : {&vph, &vli, &vri, &vpsi, &vdfi, &vme, &vai, &vlr, &vsl, &vh2co3, &vhco3, &vco3})
+        a->fill(std::nullopt);
 }
 
 chart& frmgraphresult::currentchart()
@@ -246,8 +273,7 @@ void frmgraphresult::formatxaxis()
 
 void frmgraphresult::Cmbx_Click()
 {
-    for (plotarray* a : {&vph, &vli, &vri, &vpsi, &vdfi, &vme, &vai, &vlr, &vsl, &vh2co3, &vhco3, &vco3})
-        a->fill(std::nullopt);
+    clearplots();
     cmdaddsp().setenabled(true);
     cmdaddin().setenabled(true);
     space.refresh();
@@ -278,10 +304,9 @@ void frmgraphresult::cmdaddin_Click()
     s.name = "index";
     s.categoriesbound = true;  // bound without data
     s.categories = {};
-    c.legendon = true;
-    c.legendposition = legendright;
+    showlegend(c);
     finish();
-    seriesno = seriesno + 1;
+    ++seriesno;
 }
 
 void frmgraphresult::cmdaddsp_Click()
@@ -334,33 +359,15 @@ void frmgraphresult::drawindex()
         return;
     const indexrow& row = indexrows[k];
     chart& c = currentchart();
-    chartseries* s = objseries[0];
-
-    plotarray& values = this->*row.plot;
-    copypoints(values, app.mainform.eng.*row.step, stepcount());
+    plotpoints(objseries[0], this->*row.plot, app.mainform.eng.*row.step, stepcount());
     if (Cmbx().listindex() == 0) {
-        if (s) {
-            s->categoriesbound = true;
-            s->categories = vph;
-        }
-        c.titleon = true;
-        c.titlefont.name = titleface;
-        c.titlefont.size = 10;
-        c.titlefont.bold = true;
+        showtitle(c);
         c.titletext = row.title;
         c.axis(-3).titleon = true;
         c.axis(-3).titletext = row.axistitle;
     }
-    if (s) {
-        s->valuesbound = true;
-        s->values = values;
-    }
     setcharttype();
-    c.axis(-3).pattern = row.axispattern;
-    c.axis(-3).titleon = true;
-    c.axis(-3).titlefont = {.name = titleface, .size = 8, .bold = true, .color = black};
-    c.legendon = true;
-    c.legendposition = legendright;
+    formatvalueaxis(c, row.axispattern);
     finish();
 }
 
@@ -377,8 +384,7 @@ void frmgraphresult::cmbspecies_Click()
             s.number = n;
             s.categoriesbound = true;  // bound without data
             s.categories = {};
-            c.legendon = true;
-            c.legendposition = legendright;
+            showlegend(c);
             finish();
         }
         space.refresh();
@@ -399,35 +405,31 @@ void frmgraphresult::drawspecies()
         const int n = stepcount();
         for (int i = 1; i <= 3; ++i) {
             const speciesrow& row = speciesrows[i - 1];
-            chartseries* s = objseries[static_cast<size_t>(i)];
-            plotarray& values = this->*row.plot;
-            copypoints(values, app.mainform.eng.*row.step, n);
+            plotpoints(objseries[static_cast<size_t>(i)], this->*row.plot, app.mainform.eng.*row.step, n);
             if (Cmbx().listindex() == 0) {
-                if (s) {
-                    s->categoriesbound = true;
-                    s->categories = vph;
-                }
-                c.titleon = true;
-                c.titlefont.name = titleface;
-                c.titlefont.size = 10;
-                c.titlefont.bold = true;
+                showtitle(c);
                 c.axis(-3).titleon = true;
-            }
-            if (s) {
-                s->valuesbound = true;
-                s->values = values;
             }
             setcharttype();
         }
     }
-    c.axis(-3).pattern = "0.0000";
-    c.axis(-3).titleon = true;
-    c.axis(-3).titlefont = {.name = titleface, .size = 8, .bold = true, .color = black};
+    formatvalueaxis(c, "0.0000");
     c.titletext = "Carbonate species distribution";
     c.axis(-3).titletext = "Cocentration , mol/l";
-    c.legendon = true;
-    c.legendposition = legendright;
     finish();
+}
+
+void frmgraphresult::plotpoints(chartseries* s, plotarray& values, const steparray& from, int n)
+{
+    copypoints(values, from, n);
+    if (!s)
+        return;
+    if (Cmbx().listindex() == 0) {
+        s->categoriesbound = true;
+        s->categories = vph;
+    }
+    s->valuesbound = true;
+    s->values = values;
 }
 
 void frmgraphresult::setcharttype()

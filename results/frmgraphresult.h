@@ -117,6 +117,11 @@ private:
     void newchart();
     // N: the sweep points to copy, 0 to 140.
     int stepcount();
+    // Empties all twelve plot arrays.
+    void clearplots();
+    // Copies elements 1 to n of `from` into `values` and binds them as the series' values, with
+    // the pH categories when the X category is pH; a dropped series (null) gets nothing bound.
+    void plotpoints(chartseries* s, plotarray& values, const steparray& from, int n);
     void finish();
     // Captures the window and draws the picture box's client area on the printer.
     void printgraph(printer& p, control& box, bool fit);

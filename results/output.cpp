@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "services.h"
+#include "workstate.h"
 
 std::string withextension(const std::string& name, const std::string& ext)
 {
@@ -19,12 +20,11 @@ std::string withextension(const std::string& name, const std::string& ext)
 
 void printcopies(services& svc, const std::string& what, const std::function<void(printer&)>& onecopy)
 {
-    const std::string title = "Tidewell";
     printchoice choice;
     try {
         choice = svc.printdialog();
     } catch (const std::exception&) {
-        svc.msgbox("The " + what + " could not be printed: no printer is available.", msgicon::none, title);
+        svc.msgbox("The " + what + " could not be printed: no printer is available.", msgicon::none, apptitle);
         return;
     }
     if (!choice.accepted)
@@ -42,6 +42,6 @@ void printcopies(services& svc, const std::string& what, const std::function<voi
         }
         p.enddoc();
     } catch (const std::exception&) {
-        svc.msgbox("The " + what + " could not be printed.", msgicon::none, title);
+        svc.msgbox("The " + what + " could not be printed.", msgicon::none, apptitle);
     }
 }

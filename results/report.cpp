@@ -1,7 +1,5 @@
 #include "report.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -10,6 +8,7 @@
 #include "numtext.h"
 #include "output.h"
 #include "tidewell.h"
+#include "workstate.h"
 
 void reportfile::statement(const std::string& t, bool lineend)
 {
@@ -266,7 +265,7 @@ void savereport(tidewell& app, reportform producer)
         written = false;
     }
     if (!written)
-        app.svc.msgbox("The report could not be saved to " + path + ".", msgicon::none, "Tidewell");
+        app.svc.msgbox("The report could not be saved to " + path + ".", msgicon::none, apptitle);
 }
 
 void printreport(tidewell& app, reportform producer)

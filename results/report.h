@@ -68,9 +68,7 @@ struct savedialog {
 // with the name last chosen, and with none chosen yet writes nothing.
 void savereport(tidewell& app, reportform producer);
 
-// File > Print results... (menuprint) and the toolbar's Print (toolbarprint): after the printer
-// dialog, prints the chosen number of copies, each on a new page, each in bold 10-point type in
-// the printer's default face from 2 cm left and 2 cm down of the printable area, and ends the
-// document once. Cancel, or no copies, prints nothing. No printer, or a printer failure part way
-// (which ends the command at once), is reported in a message box (no icon, title "Tidewell").
+// File > Print results... (menuprint) and the toolbar's Print (toolbarprint): the report's copies
+// through printcopies (its dialog, pages, cancel and failure messages), each copy in bold 10-point
+// type in the printer's default face from 2 cm left and 2 cm down of the printable area.
 void printreport(tidewell& app, reportform producer);

@@ -28,7 +28,8 @@ namespace {
 constexpr colour lightyellow = 0x00C0FFFF;
 constexpr int sweep = 5;  // points of the pH sweep, elements 1 to 5
 
-// A sweep from pH 7 by 0.5: elements 1 to 5 hold values, 0 and 6 to 140 none.
+// A sweep of `sweep` points from `start` by `step`: elements 1 to 5 hold values, 0 and 6 to 140
+// none.
 plotarray swept(double start, double step)
 {
     plotarray a{};

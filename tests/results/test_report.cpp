@@ -23,29 +23,11 @@ const char* const indexboxes[] = {"chkli", "chkri", "chkpor", "chkai", "chkdfi",
 
 constexpr int savebutton = 3, printbutton = 5;
 
-// One print call as the recording printer logs it: its text and whether a line end follows.
-struct printcall {
-    std::string text;
-    bool lineend;
-};
-
-std::vector<printcall> printcalls(const std::vector<std::string>& calls)
-{
-    std::vector<printcall> out;
-    for (const std::string& c : calls) {
-        if (c.rfind("print |", 0) != 0)
-            continue;
-        const bool end = c.size() >= 5 && c.compare(c.size() - 5, 5, "| end") == 0;
-        out.push_back({c.substr(7, c.size() - 7 - (end ? 5 : 1)), end});
-    }
-    return out;
-}
-
 // What a file would hold for the same statements.
-std::string astext(const std::vector<printcall>& calls)
+std::string astext(const std::vector<printrecord>& calls)
 {
     std::string s;
-    for (const printcall& p : calls)
+    for (const printrecord& p : calls)
         s += p.text + (p.lineend ? E : "");
     return s;
 }
@@ -108,7 +90,8 @@ protected:
     }
 };
 
-// Statements 1 to 9 of the menu Save with the particulars of particulars().
+// The menu Save's report from its first line to the parameter heading's rule, with the
+// particulars of particulars().
 std::string expectedhead()
 {
     return "Time :10:30:00" + B(7) + "Tidewell" + E +                                                   //
@@ -123,7 +106,7 @@ std::string expectedhead()
            B(2) + "\n" + B(15) + "Parameter" + B(10) + "Unit" + B(12) + "Value\n" + B(12) + R(43);
 }
 
-// Statement 12 of the menu Save.
+// The menu Save's alkalinity, temperature, pH and calcium rows.
 std::string expectedbasics()
 {
     return B(2) + "\n" + B(10) + "Alkalinity(ALK)" + B(9) + "mg/L as caco3" + B(4) + "100\n" + B(10) +
@@ -131,7 +114,7 @@ std::string expectedbasics()
            "Calcium as Ca" + B(11) + "mg/L" + B(13) + "40" + E;
 }
 
-// From statement 14 on, with LI 0.25 and SL 1.1 selected.
+// From the index title to the end, with LI 0.25 and SL 1.1 selected.
 std::string expectedtail()
 {
     return "\n" + B(2) + " water corrosion indices vslues :" + E +                                        //
@@ -185,7 +168,7 @@ TEST_F(reportTest, WholeMenuSaveReportUnderEachIonicEquation)
     struct equationcase {
         const char* name;
         bool lang, rus, lewis;
-        std::string before, after;  // around statement 12
+        std::string before, after;  // around the alkalinity to calcium rows
     };
     const equationcase cases[] = {
         {"Langelier", true, false, false,
@@ -238,7 +221,8 @@ TEST_F(reportTest, EachCommandWritesItsOwnRulesBlanksAndWording)
             << r;
         EXPECT_NE(r.find("\n" + B(10) + c.alkalinity + "100\n"), std::string::npos) << r;
         EXPECT_NE(r.find("\n" + B(10) + c.ph + "7.5\n"), std::string::npos) << r;
-        // No index is selected: statements 14 to 27 end the report.
+        // No index is selected: from the index title on, the two lines saying so and the
+        // interpretation title end the report.
         const std::string tail = "\n" + B(2) + c.title + E + B(2) + "\n" + B(15) + "Index" + B(10) + "Unit" + B(12) +
                                  "Value\n" + B(12) + R(c.indexrule) + "\n" + B(14) + c.noindex1 + E + c.noindex2 + E +
                                  "\n" + B(12) + R(c.closingrule) + "\n" + "\n" + B(2) +
@@ -576,12 +560,14 @@ TEST_F(reportTest, PrintSendsEachStatementAsOnePrintCall)
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5),
               (std::vector<std::string>{"scale cm", "bold on", "font ||", "size 10", "pos 2 2"}));
     EXPECT_EQ(calls.back(), "enddoc");
-    const std::vector<printcall> prints = printcalls(calls);
+    const std::vector<printrecord> prints = recordingprinter::prints(calls);
     EXPECT_EQ(prints.size() + 6, calls.size()) << "nothing but print calls between set-up and enddoc";
-    // Statements 1 to 10 and 12, 14, 15, the LI row, 26, 27, the title and the row of the block.
+    // The header, the particulars, the parameter heading, the dissolved-solids and basic rows, the
+    // index title and heading, the LI row, the closing rule, the interpretation title, and the LI
+    // block's title and row.
     EXPECT_EQ(prints.size(), 18u);
     EXPECT_EQ(astext(prints), report(reportform::menuprint));
-    for (const printcall& p : prints)
+    for (const printrecord& p : prints)
         EXPECT_FALSE(p.text.ends_with("\r\n")) << "the printer ends the line, not the text: " << p.text;
     ASSERT_GE(prints.size(), 10u);
     EXPECT_FALSE(prints[8].lineend) << "the parameter rule runs on into the next statement";
@@ -595,7 +581,7 @@ TEST_F(reportTest, EachCopyStartsOnANewPageAndTheDocumentEndsOnce)
     svc.printanswer = {true, 1};
     m().tbToolBar().click(printbutton);
     const std::vector<std::string> one(svc.prn.calls.begin(), svc.prn.calls.end() - 1);  // without enddoc
-    EXPECT_EQ(astext(printcalls(one)), report(reportform::toolbarprint));
+    EXPECT_EQ(astext(recordingprinter::prints(one)), report(reportform::toolbarprint));
 
     svc.prn.calls.clear();
     svc.printanswer = {true, 3};
