@@ -60,17 +60,17 @@ private:
 };
 
 // The axis's tick-label size and title as the chart space holds them.
-void styleaxis(QAbstractAxis* a, const chartaxis& spec)
+void styleaxis(QAbstractAxis* a, const chartaxis& held)
 {
-    if (spec.ticksize > 0) {
+    if (held.ticksize > 0) {
         QFont f = a->labelsFont();
-        f.setPointSizeF(spec.ticksize);
+        f.setPointSizeF(held.ticksize);
         a->setLabelsFont(f);
     }
-    if (spec.titleon) {
-        a->setTitleText(qs(spec.titletext));
-        a->setTitleFont(qtfont(spec.titlefont, a->titleFont()));
-        a->setTitleBrush(qtbrush(spec.titlefont, a->titleBrush()));
+    if (held.titleon) {
+        a->setTitleText(qs(held.titletext));
+        a->setTitleFont(qtfont(held.titlefont, a->titleFont()));
+        a->setTitleBrush(qtbrush(held.titlefont, a->titleBrush()));
     }
 }
 
