@@ -25,12 +25,9 @@ struct decimaltext {
     int exponent = 0;
 };
 
-// The shortest decimal text that reads back as x (x finite and not zero).
-template <typename real>
-decimaltext shortestdecimal(real x) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-    std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
+// The digits and exponent of a number written in scientific form ("-1.25e-07"), trailing zeros
+// of the digits dropped.
+decimaltext fromscientific(std::string_view s) {
     decimaltext d;
     size_t i = 0;
     if (s[i] == '-') {
@@ -44,6 +41,14 @@ decimaltext shortestdecimal(real x) {
     return d;
 }
 
+// The shortest decimal text that reads back as x (x finite and not zero).
+template <typename real>
+decimaltext shortestdecimal(real x) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    return fromscientific(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
+}
+
 // The value of x, not its shortest text, rounded to `sig` significant digits: cutting the
 // shortest text instead would round twice (a shortest text ending in 5 is no true tie).
 template <typename real>
@@ -52,18 +57,7 @@ decimaltext significant(real x, int sig) {
     if (static_cast<int>(d.digits.size()) <= sig) return d;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, sig - 1);
-    std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
-    d = {};
-    size_t i = 0;
-    if (s[i] == '-') {
-        d.negative = true;
-        ++i;
-    }
-    for (; i < s.size() && s[i] != 'e'; ++i)
-        if (isdigit(s[i])) d.digits += s[i];
-    d.exponent = std::atoi(std::string(s.substr(i + 1)).c_str());
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-    return d;
+    return fromscientific(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
 }
 
 // Keeps the first `keep` digits of d (keep may be 0 or negative), rounding half to even on the
