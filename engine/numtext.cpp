@@ -128,6 +128,16 @@ std::string_view digitsat(std::string_view s, size_t& i) {
     return s.substr(start, i - start);
 }
 
+// The digits after the user's decimal separator when one stands at i, i moved past them; with
+// none there, nothing, i unmoved. Both readings of a number take the same separator, so a box
+// that the entry check accepted is computed as it was typed.
+std::string_view fractionat(std::string_view s, size_t& i) {
+    const std::string& sep = currentlocale().decimal;
+    if (sep.empty() || !s.substr(i).starts_with(sep)) return {};
+    i += sep.size();
+    return digitsat(s, i);
+}
+
 // Plain or scientific text of a rounded decimal; plain while -5 <= exponent < plainlimit.
 std::string render(const decimaltext& d, int plainlimit) {
     if (d.digits.empty()) return "0";
@@ -172,8 +182,7 @@ double leadingnumber(std::string_view text) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     const std::string_view sv(s);
     const auto intdigits = digitsat(sv, i);
-    std::string_view fracdigits;
-    if (i < s.size() && s[i] == '.') fracdigits = digitsat(sv, ++i);
+    const auto fracdigits = fractionat(sv, i);
     if (intdigits.empty() && fracdigits.empty()) return 0.0;
     bool expnegative = false;
     std::string_view expdigits;
@@ -199,16 +208,11 @@ std::optional<double> strictparse(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    const std::string& sep = currentlocale().decimal;
     size_t i = 0;
     bool negative = false;
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
     const auto intdigits = digitsat(text, i);
-    std::string_view fracdigits;
-    if (!sep.empty() && text.substr(i).starts_with(sep)) {
-        i += sep.size();
-        fracdigits = digitsat(text, i);
-    }
+    const auto fracdigits = fractionat(text, i);
     if (intdigits.empty() && fracdigits.empty()) return std::nullopt;
     bool expnegative = false;
     std::string_view expdigits;

@@ -1,10 +1,11 @@
 #pragma once
 // Reading numbers from text and writing numbers as text.
 //
-// Two readings exist. The leading number of a text is the forgiving reading of the entry boxes:
-// it always uses "." and never fails on text. The strict number is the reading of the sweep
-// parameters and of the pH in the ion balance: the whole text must be a number written with the
-// user's decimal separator.
+// Two readings exist, both with the user's decimal separator. The leading number of a text is
+// the forgiving reading of the entry boxes for a calculation: it never fails on text. The strict
+// number is the reading of the entry check, the sweep parameters and the pH in the ion balance:
+// the whole text must be a number. A text the program writes for itself in a fixed form (with
+// "." whatever the locale) is read by neither.
 //
 // Writing rounds half to even on the decimal value of a double, taken as its shortest decimal
 // text that reads back as the same double (2.675 is "2.675", so 2.675 rounds to 2.68 at two
@@ -28,8 +29,9 @@ const numlocale& getnumlocale();
 
 // The leading number of a text. Blanks, tabs and line feeds are dropped wherever they stand
 // (a carriage return is not, and ends the number); of the rest, the longest leading part of the form
-// [+|-] digits [. digits] [E|e [+|-] digits] (at least one mantissa digit; an exponent letter
-// without digits is not taken) is read with "." as decimal point. Text without such a part
+// [+|-] digits [decimal digits] [E|e [+|-] digits] (at least one mantissa digit; an exponent
+// letter without digits is not taken) is read, "decimal" being the user's decimal separator: with
+// "," "7,5" reads 7.5 and "7.5" reads 7, with "." the other way round. Text without such a part
 // reads 0; a value below the smallest double reads 0; zero is never negative.
 // Fault: calcfault overflow when the number is too large for a double ("1e999").
 double leadingnumber(std::string_view text);

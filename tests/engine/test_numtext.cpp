@@ -79,6 +79,34 @@ TEST_F(numtexttest, StrictNumberFollowsTheLocaleDecimalSeparator) {
     EXPECT_EQ(strictnumber("2\xd9\xab" "5"), 2.5);
 }
 
+TEST_F(numtexttest, LeadingNumberFollowsTheLocaleDecimalSeparator) {
+    setnumlocale({",", "."});
+    const textcase comma[] = {
+        {"7,5", 7.5},  {"7.5", 7},     {",25", 0.25}, {"-,5", -0.5}, {" 7 , 5 ", 7.5}, {"5,", 5},
+        {",", 0},      {"2,5,7", 2.5}, {"1,5e2", 150}, {"1.000,5", 1}, {"1,5E-2x", 0.015}, {"12abc", 12},
+    };
+    for (const auto& c : comma) EXPECT_EQ(leadingnumber(c.text), c.expected) << "text "" << c.text << """;
+    setnumlocale({"\xd9\xab", ""});  // the two-byte Arabic decimal separator
+    EXPECT_EQ(leadingnumber("2\xd9\xab" "5"), 2.5);
+    EXPECT_EQ(leadingnumber("2\xd9" "5"), 2) << "half a separator ends the number";
+}
+
+// What the entry check accepts is computed as it was typed, whatever the separator.
+TEST_F(numtexttest, LeadingNumberOfAnAcceptedEntryIsItsStrictNumber) {
+    const numlocale locales[] = {{".", ","}, {",", "."}, {"\xd9\xab", ""}};
+    for (const numlocale& loc : locales) {
+        setnumlocale(loc);
+        const std::string d = loc.decimal;
+        const std::string texts[] = {"7" + d + "5", d + "25",           "-3" + d + "125",   " 40 ",
+                                     "1" + d,       "+2" + d + "5E-3", "0" + d + "0001", "123456" + d + "789"};
+        for (const std::string& text : texts) {
+            const auto strict = strictnumber(text);
+            ASSERT_TRUE(strict.has_value()) << "\"" << text << "\"";
+            EXPECT_EQ(leadingnumber(text), *strict) << "\"" << text << "\"";
+        }
+    }
+}
+
 TEST_F(numtexttest, StrictValueFaultsOnTextAndOnOverflow) {
     EXPECT_EQ(strictvalue(" 6.5 "), 6.5);
     EXPECT_THROW(strictvalue(""), typemismatch);
