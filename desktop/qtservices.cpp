@@ -123,7 +123,12 @@ std::optional<std::string> qtservices::savefilename(const std::string& filter, c
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    dlg.setNameFilter(QString::fromStdString(filter));
+    // The text is the filter's description only, and every file is listed. Qt would read a
+    // "(*.doc)" at its end as the pattern: a pattern "(*)" after it takes that role and is hidden,
+    // so the box shows the text as given. Native dialogs reword the description, hence Qt's own.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setOption(QFileDialog::HideNameFilterDetails);
+    dlg.setNameFilter(QString::fromStdString(filter) + QStringLiteral(" (*)"));
     if (!offered.empty())
         dlg.selectFile(QString::fromStdString(offered));
     dlg.setWindowModality(Qt::ApplicationModal);

@@ -46,9 +46,10 @@ public:
     void setcurrentfolder(const std::string& folder) override;
     std::string timetext() override;
     std::string datetext() override;
-    // QFileDialog in save mode over the active window: `filter` is its name filter, `offered`
-    // the name it starts with. No overwrite question: the callers add an extension of their own
-    // to the chosen name, so the file the dialog would ask about is not the one written.
+    // Qt's own QFileDialog in save mode over the active window: `filter` is the description of
+    // its one filter, which lists every file; `offered` the name it starts with. No overwrite
+    // question: the callers append an extension to the chosen name, so the file the dialog would
+    // ask about is not the one written.
     std::optional<std::string> savefilename(const std::string& filter, const std::string& offered) override;
     // The bytes of `text` as they stand, no line-end or code-page conversion.
     bool writetextfile(const std::string& path, const std::string& text) override;

@@ -108,8 +108,9 @@ public:
     virtual std::string timetext() = 0;
     virtual std::string datetext() = 0;
 
-    // Modal save-file dialog whose filter reads `filter` and which offers `offered`. The chosen
-    // name (a full path), or nothing when the user cancelled. May throw platformfailure.
+    // Modal save-file dialog whose filter reads `filter` (a description only: every file is
+    // listed) and which offers `offered`. The chosen name (a full path), or nothing when the user
+    // cancelled. May throw platformfailure.
     virtual std::optional<std::string> savefilename(const std::string& filter, const std::string& offered) = 0;
 
     // Writes `text` as it stands into the file `path`, replacing an existing file. False when the

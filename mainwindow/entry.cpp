@@ -108,13 +108,14 @@ void frmMain::checkready(textbox& box)
         else
             gate(filled(*this, langset), false);
     } else if (eq.isrus) {
-        // The Russell columns follow the Larson-Skold box as it stands, applied or not.
-        const bool chklr = app.options.chklr().value() == 1;
-        if (name == "txtec" && chklr) {
+        // The applied selection, as under Langelier: the boxes waited for are the ones the entry
+        // layout opened for it.
+        const bool lr = app.options.islr;
+        if (name == "txtec" && lr) {
             if (filled(*this, russet))
                 setstate(streadytoread);
             gate(filled(*this, ruslrset), true);
-        } else if (chklr && name != "txttds") {
+        } else if (lr && name != "txttds") {
             gate(filled(*this, ruslrset), true);
         } else {
             gate(filled(*this, russet), true);

@@ -15,6 +15,8 @@ public:
     explicit frmOptions(mainapp& app);
     mainapp& app;
 
+    // The applied selections. `islr` is the one read elsewhere: the sulphate and chloride entry,
+    // the Read Data gate, Read Data and the results all follow it, so that they agree.
     bool isli = false, isri = false, ispor = false, islr = false, isdfi = false, isai = false, isme = false,
          issl = false;
     std::array<double, 141> sweepph{};

@@ -50,12 +50,13 @@ bool filled(frmMain& m, names boxes)
     return true;
 }
 
-// Sulphate and chloride are read under Langelier and Russell only for the Larson-Skold ratio:
-// the Options dialog's box as it stands decides, applied or not.
+// Sulphate and chloride are read under Langelier and Russell only for the Larson-Skold ratio.
+// The applied selection decides, as it does for the Read Data gate and the results: a tick that
+// the Options dialog's Cancel discarded still counts there, so the boxes stay open to be filled.
 void larsonskold(mainapp& app)
 {
     frmMain& m = app.mainform;
-    const bool lr = app.options.chklr().value() == 1;
+    const bool lr = app.options.islr;
     enable(m, {"frmanions", "txtso4", "txtcl", "lblso4", "lblcl"}, lr);
     paint(m, {"txtso4", "txtcl"}, lr ? colyellow : collightblue);
 }
@@ -90,7 +91,7 @@ void notlewisblock(mainapp& app)
     frmMain& m = app.mainform;
     app.ionic.islewis = false;
     disableempty(m, {"txtal", "txtfe", "txtmn", "txtzn", "txtmg"});
-    if (app.options.chklr().value() == 0) {
+    if (!app.options.islr) {
         enable(m, {"txtso4", "txtcl"}, false);
         empty(m, "txtcl");
         empty(m, "txtso4");

@@ -497,7 +497,7 @@ void frmgraphresult::cmdsave_Click()
     }
     if (!chosen)
         return;
-    giffile = withextension(*chosen, ".GIF");
+    giffile = *chosen + ".GIF";  // appended always: chart.gif becomes chart.gif.GIF
     bool written = false;
     try {
         written = app.exportgif && app.exportgif(space, giffile, 800, 400);

@@ -90,9 +90,9 @@ public:
     // A new empty chart and the choice between index and species again.
     void cmdremove_Click();
 
-    // "Save as GIF": asks for a file name, appends ".GIF" unless it already ends in ".gif" in any
-    // case, and has the desktop's exportgif write the chart at 800 x 400 pixels. Cancelling writes
-    // nothing; a failed export is reported.
+    // "Save as GIF": asks for a file name, appends ".GIF" always (chart.gif is written as
+    // chart.gif.GIF), and has the desktop's exportgif write the chart at 800 x 400 pixels.
+    // Cancelling writes nothing; a failed export is reported.
     void cmdsave_Click();
     // "print": after the printer dialog, each copy on a page of its own: centimetres, bold 10 pt,
     // the window's capture cut to the picture box and placed by printplace (Normal or Fit to

@@ -1,22 +1,9 @@
 #include "output.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "services.h"
 #include "workstate.h"
-
-std::string withextension(const std::string& name, const std::string& ext)
-{
-    const bool has = name.size() >= ext.size() &&
-                     std::equal(ext.begin(), ext.end(), name.end() - static_cast<std::ptrdiff_t>(ext.size()),
-                                [](char a, char b) {
-                                    return std::tolower(static_cast<unsigned char>(a)) ==
-                                           std::tolower(static_cast<unsigned char>(b));
-                                });
-    return has ? name : name + ext;
-}
 
 void printcopies(services& svc, const std::string& what, const std::function<void(printer&)>& onecopy)
 {

@@ -1,15 +1,11 @@
 #pragma once
-// What the report and the chart share on their way out: the file name's extension and the
-// printed copies.
+// What the report and the chart share on their way out: the printed copies.
 
 #include <functional>
 #include <string>
 
 class printer;
 class services;
-
-// The chosen name with `ext` (".doc", ".GIF") appended, unless it already ends in it in any case.
-std::string withextension(const std::string& name, const std::string& ext);
 
 // The printer dialog, then `onecopy` for each copy chosen, every copy after the first on a new
 // page, then the end of the document. Cancel, or no copies, prints nothing. No printer, a copy

@@ -255,7 +255,9 @@ void savereport(tidewell& app, reportform producer)
         return;
     app.dlgsave.filename = *chosen;
 
-    const std::string path = withextension(*chosen, ".doc");
+    // Appended always, also to a name that ends in ".doc" already: results.doc becomes
+    // results.doc.doc, and no file but the one named so is written.
+    const std::string path = *chosen + ".doc";
     bool written = false;
     try {
         reportfile file;

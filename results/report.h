@@ -62,7 +62,7 @@ struct savedialog {
 
 // File > Save results... (menusave) and the toolbar's Save (toolbarsave): asks for a file name
 // with the filter "word ducument(*.doc)", offering the name last chosen, and writes the report
-// there, ".doc" appended unless the name already ends in ".doc" (any case). Cancel writes nothing
+// there, ".doc" appended always (results.doc is written as results.doc.doc). Cancel writes nothing
 // and shows nothing. A file that cannot be written is reported in a message box (no icon, title
 // "Tidewell"). When the dialog itself fails, the menu's Save ends there; the toolbar's goes on
 // with the name last chosen, and with none chosen yet writes nothing.

@@ -1,6 +1,8 @@
 // The Qt side of files, printing and capture: the printer writes PDF files when a test asks, text
-// files are written byte for byte, the save dialog answers with the chosen path, and a window's
-// picture has its outer size with the client area at its place.
+// files are written byte for byte, the save dialog shows its text as a description, lists every
+// file and answers with the chosen path, and a window's picture has its outer size with the client
+// area at its place.
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,9 +11,11 @@
 #include <QPrintDialog>
 #include <QSpinBox>
 #include <QLabel>
+#include <QListView>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -269,10 +273,15 @@ TEST_F(PrintTest, TextFilesAreReplacedByteForByte)
         EXPECT_FALSE(svc.writetextfile(c.where.toStdString(), "x")) << c.name;
 }
 
-TEST_F(PrintTest, SaveDialogOffersTheNameAndReturnsTheChoice)
+TEST_F(PrintTest, SaveDialogShowsItsTextListsEveryFileOffersTheNameAndReturnsTheChoice)
 {
+    for (const char* name : {"a.doc", "b.txt", "c.GIF", "d.gif"}) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
+    }
     struct seen {
-        QStringList filters;
+        QString filtertext;  // what the file-type box shows
+        QStringList listed;  // the files it lists in the offered name's folder
         QStringList offered;
         bool save = false;
     };
@@ -281,7 +290,20 @@ TEST_F(PrintTest, SaveDialogOffersTheNameAndReturnsTheChoice)
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!d)
                 return;
-            s = {d->nameFilters(), d->selectedFiles(), d->acceptMode() == QFileDialog::AcceptSave};
+            const auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            const auto* list = d->findChild<QListView*>(QStringLiteral("listView"));
+            if (types)
+                s.filtertext = types->currentText();
+            if (list && choose.isEmpty()) {
+                // The folder is read in the background.
+                const QAbstractItemModel* m = list->model();
+                static_cast<void>(QTest::qWaitFor([&] { return m->rowCount(list->rootIndex()) >= 4; }, 5000));
+                for (int r = 0; r < m->rowCount(list->rootIndex()); ++r)
+                    s.listed << m->index(r, 0, list->rootIndex()).data().toString();
+                s.listed.sort();
+            }
+            s.offered = d->selectedFiles();
+            s.save = d->acceptMode() == QFileDialog::AcceptSave;
             if (choose.isEmpty()) {
                 d->reject();
                 return;
@@ -295,13 +317,16 @@ TEST_F(PrintTest, SaveDialogOffersTheNameAndReturnsTheChoice)
     const auto chosen = svc.savefilename("GIF(*.GIF)", "");
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, path("chart").toStdString());
-    EXPECT_EQ(first.filters, QStringList{"GIF(*.GIF)"});
+    EXPECT_EQ(first.filtertext, QStringLiteral("GIF(*.GIF)"));
     EXPECT_TRUE(first.save);
 
     answer(second, QString());
     EXPECT_FALSE(svc.savefilename("word ducument(*.doc)", *chosen));
     ASSERT_FALSE(second.offered.isEmpty());
     EXPECT_EQ(second.offered.first(), path("chart"));
+    EXPECT_EQ(second.filtertext, QStringLiteral("word ducument(*.doc)"));
+    EXPECT_EQ(second.listed.join(QStringLiteral(", ")).toStdString(), "a.doc, b.txt, c.GIF, d.gif")
+        << "the text is a description, not a pattern";
 }
 
 // ---- the window picture ------------------------------------------------------------------------

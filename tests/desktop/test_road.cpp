@@ -1,5 +1,7 @@
-// One analysis through the real widgets: typed, read, calculated and shown, as a user would do it.
+// Analyses through the real widgets: typed, read, calculated and shown, as a user would do it.
+#include <QAction>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLegend>
@@ -93,6 +95,54 @@ TEST_F(RoadTest, TypedAnalysisIsReadCalculatedAndShownWithColouredInterpretation
     // Read Data and Calculate are locked while the results are shown.
     EXPECT_FALSE(in<QPushButton>(app.mainform, "cmdread")->isEnabled());
     EXPECT_FALSE(in<QPushButton>(app.mainform, "cmdcalc")->isEnabled());
+}
+
+// Larson-Skold ticked and applied, then the Options dialog cancelled, which brings its box back
+// unticked; Langelier applied. The sulphate and chloride boxes that Read Data waits for take the
+// typing, and the index is shown from them.
+TEST_F(RoadTest, LarsonSkoldAppliedThenCancelledLeavesItsBoxesOpenToTyping)
+{
+    viewer.action(app.mainform.mnuoptionoptions())->trigger();
+    ASSERT_TRUE(app.options.visible());
+    auto* chklr = in<QCheckBox>(app.options, "chklr");
+    ASSERT_TRUE(chklr);
+    QTest::mouseClick(chklr, Qt::LeftButton, {}, QPoint(8, chklr->height() / 2));
+    ASSERT_TRUE(chklr->isChecked());
+    click(app.options, "cmdApply");
+    click(app.options, "cmdCancel");
+    EXPECT_FALSE(app.options.loaded());
+
+    viewer.action(app.mainform.mnusettingis())->trigger();
+    ASSERT_TRUE(app.ionic.visible());
+    click(app.ionic, "cmdok");
+
+    type("txtt", "25");
+    type("txtph", "7.5");
+    type("txtalk", "100");
+    type("txtca", "40");
+    type("txttds", "500");
+    auto* read = in<QPushButton>(app.mainform, "cmdread");
+    EXPECT_FALSE(read->isEnabled()) << "Read Data waits for sulphate and chloride";
+    for (const char* box : {"txtso4", "txtcl"})
+        EXPECT_TRUE(in<QLineEdit>(app.mainform, box)->isEnabled()) << box;
+    type("txtso4", "48.0305");
+    type("txtcl", "35.453");
+    EXPECT_EQ(app.mainform.txtcl().text(), "35.453");
+    ASSERT_TRUE(read->isEnabled());
+
+    click(app.mainform, "cmdread");
+    click(app.mainform, "cmdcalc");
+    click(app.mainform, "cmdshow");
+    EXPECT_TRUE(svc.messages.empty());
+    auto* txtlr = in<QLineEdit>(app.result, "txtlr");
+    auto* cmdlr = in<QPushButton>(app.result, "cmdlr");
+    ASSERT_TRUE(txtlr && cmdlr);
+    EXPECT_NEAR(app.mainform.eng.lr[0], 1, 0.01) << "from the typed sulphate and chloride";
+    EXPECT_FALSE(txtlr->text().isEmpty());
+    EXPECT_EQ(txtlr->text().toStdString(), app.result.txtlr().text());
+    EXPECT_TRUE(cmdlr->isEnabled());
+    // Near 1 meq/L over 1 meq/L: chlorides and sulphates hinder the protective film, light red.
+    EXPECT_EQ(cmdlr->palette().color(QPalette::Button), QColor(255, 128, 128));
 }
 
 TEST_F(RoadTest, RejectedKeystrokeShowsTheBoxEmptyAgain)

@@ -103,7 +103,7 @@ struct look {
 struct layoutcase {
     const char* name;
     eq choice;
-    int chklr;
+    bool islr;  // Larson-Skold applied in the Options dialog
     look ions, so4cl, carb, tds, ec;
     bool anionsframe, tdsframe;
     bool read, calc;
@@ -115,17 +115,17 @@ constexpr look no(colour c) { return {false, false, c}; }
 // Read Data under Langelier ends disabled here only because the conductivity box held text: its
 // emptying, after the gate, runs that box's own check for an empty required box.
 const layoutcase layoutcases[] = {
-    {"LewisAndRandall", eq::lewis, 0, yes(colyellow), yes(colyellow), yes(colgreen), no(colcyan), no(collightblue),
+    {"LewisAndRandall", eq::lewis, false, yes(colyellow), yes(colyellow), yes(colgreen), no(colcyan), no(collightblue),
      true, false, true, false},
-    {"LewisAndRandallIgnoresLarsonSkold", eq::lewis, 1, yes(colyellow), yes(colyellow), yes(colgreen), no(colcyan),
+    {"LewisAndRandallIgnoresLarsonSkold", eq::lewis, true, yes(colyellow), yes(colyellow), yes(colgreen), no(colcyan),
      no(collightblue), true, false, true, false},
-    {"Langelier", eq::lang, 0, no(collightblue), no(collightblue), no(collightblue), yes(colcyan), no(collightblue),
+    {"Langelier", eq::lang, false, no(collightblue), no(collightblue), no(collightblue), yes(colcyan), no(collightblue),
      false, true, false, true},
-    {"LangelierWithLarsonSkold", eq::lang, 1, no(collightblue), yes(colyellow), no(collightblue), yes(colcyan),
+    {"LangelierWithLarsonSkold", eq::lang, true, no(collightblue), yes(colyellow), no(collightblue), yes(colcyan),
      no(collightblue), true, true, false, true},
-    {"Russell", eq::rus, 0, no(collightblue), no(collightblue), no(collightblue), no(collightblue), yes(colcyan),
+    {"Russell", eq::rus, false, no(collightblue), no(collightblue), no(collightblue), no(collightblue), yes(colcyan),
      false, true, true, false},
-    {"RussellWithLarsonSkold", eq::rus, 1, no(collightblue), yes(colyellow), no(collightblue), no(collightblue),
+    {"RussellWithLarsonSkold", eq::rus, true, no(collightblue), yes(colyellow), no(collightblue), no(collightblue),
      yes(colcyan), true, true, true, false},
 };
 
@@ -138,8 +138,7 @@ TEST_P(ionicLayoutTest, OkLaysOutTheEntryForTheEquation)
     const layoutcase& c = GetParam();
     enter(allboxes);
     afteranalysis();
-    if (c.chklr)
-        app.options.chklr().setvalue(1);
+    app.options.islr = c.islr;
 
     apply(c.choice);
 
@@ -189,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(equations, ionicLayoutTest, ::testing::ValuesIn(layoutc
 struct gatecase {
     const char* name;
     eq choice;
-    int chklr;
+    bool islr;
     std::string before;  // state text before OK; empty: as the typing left it
     boxtexts boxes;
     std::string state;
@@ -197,20 +196,20 @@ struct gatecase {
 };
 
 const gatecase gatecases[] = {
-    {"LewisWithTheFourFilled", eq::lewis, 0, "",
+    {"LewisWithTheFourFilled", eq::lewis, false, "",
      {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}}, streadytoread, true},
-    {"LewisWithoutCalciumLeavesTheState", eq::lewis, 0, "", {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}},
+    {"LewisWithoutCalciumLeavesTheState", eq::lewis, false, "", {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}},
      stentering, false},
-    {"LewisWithoutCalciumLeavesAnEarlierStateToo", eq::lewis, 0, streadytocalc,
+    {"LewisWithoutCalciumLeavesAnEarlierStateToo", eq::lewis, false, streadytocalc,
      {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}}, streadytocalc, false},
-    {"LangelierWithTheFiveFilled", eq::lang, 0, "", analysis, streadytoread, true},
-    {"LangelierWithoutSolidsWritesEntering", eq::lang, 0, streadytocalc,
+    {"LangelierWithTheFiveFilled", eq::lang, false, "", analysis, streadytoread, true},
+    {"LangelierWithoutSolidsWritesEntering", eq::lang, false, streadytocalc,
      {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}}, stentering, false},
-    {"LangelierLarsonSkoldNeedsNoSulphateOrChloride", eq::lang, 1, "", analysis, streadytoread, true},
-    {"RussellWithTheFiveFilled", eq::rus, 0, "",
+    {"LangelierLarsonSkoldNeedsNoSulphateOrChloride", eq::lang, true, "", analysis, streadytoread, true},
+    {"RussellWithTheFiveFilled", eq::rus, false, "",
      {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txtec", "80"}}, streadytoread, true},
-    {"RussellWithoutConductivityWritesEntering", eq::rus, 0, "", analysis, stentering, false},
-    {"RussellLarsonSkoldNeedsNoSulphateOrChloride", eq::rus, 1, "",
+    {"RussellWithoutConductivityWritesEntering", eq::rus, false, "", analysis, stentering, false},
+    {"RussellLarsonSkoldNeedsNoSulphateOrChloride", eq::rus, true, "",
      {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txtec", "80"}}, streadytoread, true},
 };
 
@@ -221,8 +220,7 @@ class ionicGateTest : public ionicTest, public ::testing::WithParamInterface<gat
 TEST_P(ionicGateTest, OkEnablesReadDataOnlyWithTheEquationsBoxesFilled)
 {
     const gatecase& c = GetParam();
-    if (c.chklr)
-        app.options.chklr().setvalue(1);
+    app.options.islr = c.islr;
     enter(c.boxes);
     if (!c.before.empty())
         m.setstate(c.before);
@@ -313,26 +311,49 @@ TEST_F(ionicTest, LangelierLeavesCalculateShowAndClearAsTheyWereUnlessAnEmptiedB
     EXPECT_FALSE(m.cmdclear().enabled());
 }
 
-// The Larson-Skold box is read as it stands: a tick applied and then discarded by the Options
-// dialog's Cancel no longer counts, although the applied flag still says so.
-TEST_F(ionicTest, LarsonSkoldTickDiscardedWithTheOptionsDialogEmptiesSulphateAndChloride)
+// Sulphate and chloride follow the applied Larson-Skold selection, as the gate and the results
+// do: a tick applied and then discarded by the Options dialog's Cancel still opens them, and a
+// tick not yet applied does not.
+TEST_F(ionicTest, SulphateAndChlorideFollowTheAppliedLarsonSkoldSelectionNotTheBoxShown)
 {
-    enter(analysis);
-    m.txtso4().settext("48");
-    m.txtcl().settext("35");
-    app.options.chklr().setvalue(1);
-    app.options.islr = true;
-    app.options.close();
+    struct lrcase {
+        const char* name;
+        bool apply, cancel;  // after ticking: Apply, then Cancel
+        bool islr, open;
+    };
+    const lrcase cases[] = {
+        {"AppliedThenCancelled", true, true, true, true},
+        {"TickedNotApplied", false, false, false, false},
+    };
+    for (const lrcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testapp fresh{svc};
+        fresh.mainform.load();
+        fresh.ionic.islang = true;
+        frmMain& f = fresh.mainform;
+        for (const auto& [n, text] : analysis)
+            f.ctl<textbox>(n).settext(text);
+        f.mnuoptionoptions().click();
+        fresh.options.chklr().setvalue(1);
+        if (c.apply)
+            fresh.options.cmdApply().click();
+        f.txtso4().settext("48");
+        f.txtcl().settext("35");
+        if (c.cancel)
+            fresh.options.cmdCancel().click();
 
-    apply(eq::lang);
+        f.mnusettingis().click();
+        fresh.ionic.optlang().setvalue(true);
+        fresh.ionic.cmdok().click();
 
-    EXPECT_TRUE(app.options.islr);
-    for (textbox* b : {&m.txtso4(), &m.txtcl()}) {
-        EXPECT_EQ(b->text(), "") << b->name();
-        EXPECT_FALSE(b->enabled()) << b->name();
-        EXPECT_EQ(b->backcolor(), collightblue) << b->name();
+        EXPECT_EQ(fresh.options.islr, c.islr);
+        for (textbox* b : {&f.txtso4(), &f.txtcl()}) {
+            EXPECT_EQ(b->text(), c.open ? typed(b->name().c_str()) : "") << b->name();
+            EXPECT_EQ(b->enabled(), c.open) << b->name();
+            EXPECT_EQ(b->backcolor(), c.open ? colyellow : collightblue) << b->name();
+        }
+        EXPECT_EQ(f.frmanions().enabled(), c.open);
     }
-    EXPECT_FALSE(m.frmanions().enabled());
 }
 
 TEST_F(ionicTest, MenuShowsTheSameDialogModelessWithItsCurrentSelection)

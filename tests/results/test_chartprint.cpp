@@ -257,7 +257,7 @@ struct exportcall {
 
 }  // namespace
 
-TEST_F(graphtest, SaveAsGifAppendsTheExtensionOnlyWhenTheNameLacksIt)
+TEST_F(graphtest, SaveAsGifAlwaysAppendsTheExtension)
 {
     struct namecase {
         const char* chosen;
@@ -265,11 +265,9 @@ TEST_F(graphtest, SaveAsGifAppendsTheExtensionOnlyWhenTheNameLacksIt)
     };
     const namecase cases[] = {
         {"/home/u/chart", "/home/u/chart.GIF"},
-        {"/home/u/chart.gif", "/home/u/chart.gif"},
-        {"/home/u/chart.GIF", "/home/u/chart.GIF"},
-        {"/home/u/chart.Gif", "/home/u/chart.Gif"},
+        {"/home/u/chart.gif", "/home/u/chart.gif.GIF"},
+        {"/home/u/chart.GIF", "/home/u/chart.GIF.GIF"},
         {"/home/u/chart.png", "/home/u/chart.png.GIF"},
-        {"/home/u/chart.gif.bak", "/home/u/chart.gif.bak.GIF"},
         {"gif", "gif.GIF"},
     };
     std::vector<exportcall> exports;

@@ -460,15 +460,13 @@ TEST_F(reportTest, ParticularsComeFromTheDialogsOwnBoxes)
     }
 }
 
-TEST_F(reportTest, SaveAppendsDocUnlessTheNameEndsInItAndOffersTheLastName)
+TEST_F(reportTest, SaveAlwaysAppendsDocAndOffersTheLastName)
 {
     const std::pair<const char*, const char*> names[] = {
         {"/home/u/results", "/home/u/results.doc"},
-        {"/home/u/results.doc", "/home/u/results.doc"},
-        {"/home/u/Results.DOC", "/home/u/Results.DOC"},
-        {"/home/u/results.Doc", "/home/u/results.Doc"},
+        {"/home/u/results.doc", "/home/u/results.doc.doc"},
+        {"/home/u/Results.DOC", "/home/u/Results.DOC.doc"},
         {"/home/u/results.docx", "/home/u/results.docx.doc"},
-        {"/home/u/a.doc.txt", "/home/u/a.doc.txt.doc"},
         {"doc", "doc.doc"},
     };
     std::string offered;

@@ -243,6 +243,49 @@ TEST_F(resultstest, UnselectedLarsonSkoldIsWithdrawnByShowResultsAndRefilledByMo
     EXPECT_FALSE(r.cmdlr().enabled());
 }
 
+// A new user's road: Larson-Skold ticked and applied, the Options dialog cancelled (its box comes
+// back unticked), Langelier applied. The sulphate and chloride boxes that Read Data waits for are
+// open to be typed, and the index shown is computed from what was typed into them.
+TEST_F(resultstest, LarsonSkoldAppliedThenCancelledWaitsForBoxesThatCanBeTypedAndIsShownFromThem)
+{
+    frmMain& m = app->mainform;
+    m.load();
+    app->ionic.islang = true;  // as the start-up leaves it
+    m.mnuoptionoptions().click();
+    app->options.chklr().setvalue(1);
+    app->options.cmdApply().click();
+    app->options.cmdCancel().click();
+    ASSERT_EQ(app->options.chklr().value(), 0);
+    m.mnusettingis().click();
+    app->ionic.cmdok().click();  // Langelier, the dialog's design choice
+    for (const auto& [n, text] :
+         {std::pair{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txttds", "500"}})
+        m.ctl<textbox>(n).settext(text);
+
+    EXPECT_FALSE(m.cmdread().enabled()) << "Read Data waits for sulphate and chloride";
+    EXPECT_TRUE(m.frmanions().enabled());
+    for (textbox* b : {&m.txtso4(), &m.txtcl()}) {
+        EXPECT_TRUE(b->enabled()) << b->name();
+        EXPECT_EQ(b->backcolor(), colyellow) << b->name();
+    }
+    m.txtso4().settext("48.0305");  // 1 meq/L each
+    m.txtcl().settext("35.453");
+    ASSERT_TRUE(m.cmdread().enabled());
+    m.cmdread().click();
+    m.cmdcalc().click();
+    m.cmdshow().click();
+
+    EXPECT_TRUE(svc.messages.empty()) << svc.messages.front().text;
+    EXPECT_DOUBLE_EQ(eng().so4meq + eng().clmeq, 2);
+    // (sulphate + chloride) / bicarbonate in meq/L: near 1 for 100 mg/L alkalinity as CaCO3.
+    EXPECT_NEAR(eng().lr[0], 1, 0.01);
+    frmresult& r = app->result;
+    EXPECT_EQ(r.txtlr().text(), sciformat(eng().lr[0]));
+    EXPECT_TRUE(r.txtlr().enabled());
+    EXPECT_TRUE(r.cmdlr().enabled());
+    EXPECT_EQ(r.cmdlr().backcolor(), lightred) << "LR-2, between 0.8 and 1.2";
+}
+
 TEST_F(resultstest, AClosedResultsWindowComesBackWithDesignColoursFromTheNextPrintData)
 {
     setmeasured(indexid::li, 0);
