@@ -22,6 +22,7 @@ void engine::convertmolar() {
 }
 
 void engine::calcactivity(ionicflags& ionic, activityflags& activity) {
+    startcalculation();  // new activity coefficients: no constant of an earlier step holds
     if (!ionic.islewis && !ionic.islang && !ionic.isrus) ionic.islang = true;
 
     if (ionic.islewis) {

@@ -3,16 +3,42 @@
 
 #include "engine.h"
 
-#include <bit>
 #include <stdexcept>
 
 namespace {
 
-uint64_t bits(double x) { return std::bit_cast<uint64_t>(x); }
-
 // The van't Hoff factor for an enthalpy dh in cal/mol; 592.42405 = 1.987 x 298.15, the gas
 // constant times the reference temperature, so the factor is exactly 1 at 25 degrees C.
 double vanthoff(double dh, double tk) { return cexp(cdiv(dh, tk * 592.42405) * (tk - 298.15)); }
+
+// The fields of a group of constants that do not depend on the pH, in the order the formulas
+// write them: the same list fills the kept values and gives them back.
+template <double engine::*... field>
+struct fieldlist {
+    using values = std::array<double, sizeof...(field)>;
+    static values of(const engine& e) { return {e.*field...}; }
+    static void give(engine& e, const values& v) {
+        size_t j = 0;
+        ((e.*field = v[j++]), ...);
+    }
+};
+using temperaturefields = fieldlist<&engine::k1, &engine::k2, &engine::kw, &engine::ks, &engine::pk1, &engine::pk2,
+                                    &engine::pkw, &engine::pks>;
+using activityfields = fieldlist<&engine::ck1, &engine::ck2, &engine::ckw, &engine::cks, &engine::pck2, &engine::pckw,
+                                 &engine::pcks, &engine::pca>;
+
+// Gives the fields of a group the values kept by an earlier step of the calculation, or, at the
+// first step, runs the group's formulas (which write the fields one by one, so a fault leaves the
+// earlier ones written and keeps nothing) and keeps what they wrote.
+template <class fields, class formulas>
+void oncepercalculation(engine& e, std::optional<typename fields::values>& kept, formulas compute) {
+    if (kept) {
+        fields::give(e, *kept);
+    } else {
+        compute();
+        kept = fields::of(e);
+    }
+}
 
 }  // namespace
 
@@ -20,7 +46,14 @@ void engine::checkstep() const {
     if (istep < 1 || istep > 140) throw std::out_of_range("step index outside 1 to 140");
 }
 
+void engine::startcalculation() { calculation = {}; }
+
 void engine::calcconstants() {
+    startcalculation();
+    stepconstants();
+}
+
+void engine::stepconstants() {
     checkstep();
     const int i = istep;
     molca = checked(ca / 40080);
@@ -28,16 +61,8 @@ void engine::calcconstants() {
     alkmol[i] = checked(alk / 100090);
     tk = checked(t + 273.15);
 
-    if (tempcache.valid && tempcache.t == bits(t)) {
-        k1 = tempcache.k1;
-        k2 = tempcache.k2;
-        kw = tempcache.kw;
-        ks = tempcache.ks;
-        pk1 = tempcache.pk1;
-        pk2 = tempcache.pk2;
-        pkw = tempcache.pkw;
-        pks = tempcache.pks;
-    } else {
+    // The temperature alone fixes the equilibrium constants.
+    oncepercalculation<temperaturefields>(*this, calculation.temperature, [this] {
         k1 = checked(cpow10(-6.35) * vanthoff(1820, tk));
         k2 = checked(cpow10(-10.33) * vanthoff(3550, tk));
         kw = checked(cpow10(-14) * vanthoff(13360, tk));
@@ -46,21 +71,13 @@ void engine::calcconstants() {
         pk2 = -clog10(k2);
         pkw = -clog10(kw);
         pks = -clog10(ks);
-        tempcache = {true, bits(t), k1, k2, kw, ks, pk1, pk2, pkw, pks};
-    }
+    });
 
     ch[i] = cpow10(-ph[i]);
     oh[i] = cdiv(kw, ch[i]);
 
-    if (condcache.valid && condcache.t == bits(t) && condcache.lanm == bits(LanM) && condcache.land == bits(LanD)) {
-        ck1 = condcache.ck1;
-        ck2 = condcache.ck2;
-        ckw = condcache.ckw;
-        cks = condcache.cks;
-        pck2 = condcache.pck2;
-        pckw = condcache.pckw;
-        pcks = condcache.pcks;
-    } else {
+    // The activity coefficients make them conditional; the calcium gives pCa.
+    oncepercalculation<activityfields>(*this, calculation.activity, [this] {
         // ck2 divides by LanD once only: HCO3- and H+ are monovalent, CO3-- divalent.
         ck1 = cdiv(k1, LanM * LanM);
         ck2 = cdiv(k2, LanD);
@@ -69,15 +86,8 @@ void engine::calcconstants() {
         pck2 = -clog10(ck2);
         pckw = -clog10(ckw);
         pcks = -clog10(cks);
-        condcache = {true, bits(t), bits(LanM), bits(LanD), ck1, ck2, ckw, cks, pck2, pckw, pcks};
-    }
-
-    if (pcacache.valid && pcacache.x == bits(molca)) {
-        pca = pcacache.value;
-    } else {
         pca = -clog10(molca);
-        pcacache = {true, bits(molca), pca};
-    }
+    });
 
     const double h = ch[i];
     a0[i] = cdiv(1, 1 + cdiv(ck1, h) + cdiv(ck1 * ck2, h * h));
@@ -95,7 +105,12 @@ void engine::measuredcarbonate(int i) {
 }
 
 void engine::calcindices(const stepinputs& in) {
-    calcconstants();
+    startcalculation();
+    stepindices(in);
+}
+
+void engine::stepindices(const stepinputs& in) {
+    stepconstants();
     const int i = istep;
     const double h = ch[i];
     const bool measured = ph[i] == ph[0];
@@ -123,14 +138,8 @@ void engine::calcindices(const stepinputs& in) {
     alk2[i] = checked(2 * alkmol[i]);
     palk[i] = -clog10(alk2[i]);
 
-    double lglanm;
-    if (lglanmcache.valid && lglanmcache.x == bits(LanM)) {
-        lglanm = lglanmcache.value;
-    } else {
-        lglanm = clog10(LanM);
-        lglanmcache = {true, bits(LanM), lglanm};
-    }
-    phs[i] = checked(pck2 + pca - pcks + palk[i] + lglanm);
+    if (!calculation.lglanm) calculation.lglanm = clog10(LanM);
+    phs[i] = checked(pck2 + pca - pcks + palk[i] + *calculation.lglanm);
 
     li[i] = checked(ph[i] - phs[i]);
     ri[i] = checked(2 * phs[i] - ph[i]);
@@ -182,6 +191,6 @@ void engine::sweeppoint(int16_t point, const stepinputs& in) {
     istep = point;
     checkstep();
     ph[point] = initialph;
-    calcindices(in);
+    stepindices(in);
     initialph = checked(incrementph + ph[point]);
 }

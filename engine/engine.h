@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calcfault.h"
@@ -113,9 +114,14 @@ public:
     // cks = ks/LanD^2; pck2, pckw, pcks, pca = -log10 molca; a0[i], a1[i], a2[i].
     // Faults: ca <= 0 at pca; tk = 0 at k1; LanM or LanD = 0 at ck1 or ck2; overflow.
     // Throws std::out_of_range, touching nothing, when istep is outside 1..140.
-    // The constants that depend only on t, LanM, LanD and molca are reused from the last call
-    // that computed them without a fault when those inputs are bit-identical; every field is
-    // still written, with the value the formula gives.
+    // Once per calculation: k1 .. pks depend only on t, ck1 .. pcks and pca also on LanM, LanD
+    // and ca, and none on the pH. The first step of a calculation computes them by the formulas
+    // above, in that order, and its later steps (the sweep points) write the same fields, in the
+    // same order, with the values it computed; a group that a fault cut short is computed again.
+    // ch, oh, a0, a1, a2 and alkmol follow the pH at every step. A calculation starts with a call
+    // of calcconstants, calcindices or measuredstep, and with calcactivity, which writes the
+    // activity coefficients; sweeppoint continues it, so t, ca, LanM and LanD stay as they are
+    // between a measuredstep and its sweep points (like ct, the constants belong to it).
     void calcconstants();
 
     // One step at element i = istep: calcconstants, then the carbonate species, saturation pH
@@ -124,7 +130,9 @@ public:
     // and carbonate whose boxes are filled); otherwise it is a sweep point of a closed system:
     // ct is kept and alkmol[i] = 0.5 hco3 + co3 + 0.5 oh - 0.5 h, the hydrogen term dropped when
     // that is negative. Faults: as calcconstants; alkalinity 0 at palk; a bicarbonate of 0 at lr.
-    // Throws std::out_of_range, touching nothing, when istep is outside 1..140.
+    // Throws std::out_of_range, touching nothing, when istep is outside 1..140. Starts a
+    // calculation (see calcconstants); log10 LanM in the saturation pH is also computed once
+    // per calculation.
     void calcindices(const stepinputs& in);
 
     // The molar values of a full ion analysis from the mg/L fields: each divided by its molar
@@ -137,7 +145,7 @@ public:
     // set), then I by every ionic equation set (Lewis and Randall 0.5 x sum c z^2 over the molar
     // values; Langelier 2.5e-5 x tds; Russell 1.6e-5 x ec100), then LanM, LanD, LanT by every
     // activity equation set, in the order Davies (which also writes A from tk), Debye-Huckel,
-    // extended Debye-Huckel, Guntelberg; the last one wins.
+    // extended Debye-Huckel, Guntelberg; the last one wins. The next step starts a calculation.
     // Faults: I < 0 at the first square root; tk = 0 at A (Davies); overflow.
     void calcactivity(ionicflags& ionic, activityflags& activity);
 
@@ -154,14 +162,15 @@ public:
     // empty carbonate or bicarbonate box (at pca); sumca + suman = 0 (at diffpc).
     accuracyverdict accuracytest(const accuracyinputs& in);
 
-    // The measured-pH step of a calculation: istep = 1, ph[1] = ph[0] = measuredph,
+    // The measured-pH step, which starts a calculation: istep = 1, ph[1] = ph[0] = measuredph,
     // calcindices, then element 1 is copied to element 0 in li, ri, dfi, me, sl, ai, psi, lr, a0,
     // a1, a2, co3, oh, ch, phs, h2co3, hco3 (the working arrays are not copied). Faults as
     // calcindices; on a fault nothing is copied. A measuredph that is not finite is an overflow
     // fault before anything is written.
     void measuredstep(double measuredph, const stepinputs& in);
 
-    // One sweep point: istep = point, ph[point] = initialph, calcindices,
+    // One sweep point: istep = point, ph[point] = initialph, calcindices continuing the
+    // calculation of the last measuredstep (with its ct and its constants),
     // initialph = incrementph + ph[point]. The caller sets initialph, incrementph and stepnum,
     // runs point = 1..n after measuredstep, and afterwards istep holds the last point computed.
     // Faults as calcindices; throws std::out_of_range after writing istep and before touching
@@ -170,28 +179,19 @@ public:
 
 private:
     void checkstep() const;
+    void startcalculation();
+    void stepconstants();                    // calcconstants within the calculation under way
+    void stepindices(const stepinputs& in);  // calcindices within the calculation under way
     void measuredcarbonate(int i);  // calk, ctden and ct at element i
     void carbonateatph(const std::string& phtext);
 
-    // The temperature-only and conditional constants repeat at every step of a calculation, so
-    // they are kept keyed on the bits of their inputs. A group is stored only after it was
-    // computed without a fault, so a hit gives exactly what the formulas would give.
-    struct tempconstants {
-        bool valid = false;
-        uint64_t t = 0;
-        double k1 = 0, k2 = 0, kw = 0, ks = 0, pk1 = 0, pk2 = 0, pkw = 0, pks = 0;
+    // What the steps of the calculation under way share, each group kept by the first step that
+    // computed the whole of it without a fault: the fields of the temperature constants (k1 ..
+    // pks) and of the conditional ones with pCa (ck1 .. pcks, pca), in the order they are
+    // written, and log10 LanM for the saturation pH.
+    struct calculationconstants {
+        std::optional<std::array<double, 8>> temperature, activity;
+        std::optional<double> lglanm;
     };
-    struct condconstants {
-        bool valid = false;
-        uint64_t t = 0, lanm = 0, land = 0;
-        double ck1 = 0, ck2 = 0, ckw = 0, cks = 0, pck2 = 0, pckw = 0, pcks = 0;
-    };
-    struct logcache {
-        bool valid = false;
-        uint64_t x = 0;
-        double value = 0;
-    };
-    tempconstants tempcache;
-    condconstants condcache;
-    logcache pcacache, lglanmcache;
+    calculationconstants calculation;
 };

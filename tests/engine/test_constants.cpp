@@ -122,7 +122,7 @@ void mark(engine& eng) {
 }
 
 TEST(calcconstants, CalciumZeroFaultsAtPcaKeepingWhatWasWrittenBefore) {
-    // Once on a fresh engine and once after an earlier calculation filled the constant caches.
+    // Once on a fresh engine and once after an earlier calculation computed its constants.
     for (bool earlier : {false, true}) {
         SCOPED_TRACE(earlier ? "after an earlier calculation" : "fresh engine");
         engine eng = langelierwater();

@@ -250,7 +250,86 @@ void calculate(engine& eng) {
     sweep(eng, 4, 0.07, 140);
 }
 
-TEST(sweep, ConstantsKeptFromEarlierCalculationsGiveTheSameBitsAsAFreshEngine) {
+void expectsamebits(const engine& a, const engine& b) {
+    const auto x = everything(a);
+    const auto y = everything(b);
+    ASSERT_EQ(x.size(), y.size());
+    for (size_t i = 0; i < x.size(); ++i)
+        ASSERT_EQ(std::bit_cast<uint64_t>(x[i]), std::bit_cast<uint64_t>(y[i])) << "value " << i;
+}
+
+TEST(sweep, EverySweepPointWritesWhatAStepComputedFromScratchWrites) {
+    // The sweep points take the measured step's constants; calcindices called on its own starts
+    // a calculation and computes them all again. New activity coefficients start a calculation
+    // too, so a sweep run after them without a new measured step uses them.
+    for (bool newcoefficients : {false, true}) {
+        SCOPED_TRACE(newcoefficients ? "sweep after new activity coefficients" : "one calculation");
+        engine eng = langelierwater();
+        eng.measuredstep(7.5, {});
+        if (newcoefficients) {
+            eng.tds = 1500;
+            ionicflags ionic;
+            ionic.islang = true;
+            activityflags activity;
+            eng.calcactivity(ionic, activity);
+        }
+        eng.initialph = 4;
+        eng.incrementph = 0.25;
+        for (int16_t point = 1; point <= 40; ++point) {  // pH 4 .. 13.75, through the measured pH
+            SCOPED_TRACE(testing::Message() << "point " << point);
+            eng.sweeppoint(point, {});
+            engine scratch = eng;
+            scratch.calcindices({});
+            expectsamebits(scratch, eng);
+        }
+    }
+}
+
+TEST(sweep, AConstantThatFaultedIsComputedAgainAtTheNextPointAndFaultsThereAgain) {
+    // A group of constants is kept only when all of it was computed, so a sweep point after a
+    // measured step that faulted in it meets the same formula, with the same writes before it.
+    struct row {
+        const char* name;
+        double ca, lanm;
+        double engine::*written;     // a constant written before the faulting formula
+        double engine::*notwritten;  // a field written from the faulting formula on
+    };
+    const row rows[] = {
+        {"calcium 0 at pCa", 0, 0.88, &engine::pcks, &engine::pca},
+        {"a negative monovalent coefficient at the saturation pH", 40, -0.88, &engine::pca, &engine::cahard},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        engine eng = langelierwater();
+        eng.ca = r.ca;
+        eng.LanM = r.lanm;
+        int done = 0;
+        eng.onstepdone = [&] { ++done; };
+        for (int16_t point : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+            SCOPED_TRACE(testing::Message() << (point == 0 ? "measured step" : "sweep point ") << point);
+            eng.*r.written = eng.*r.notwritten = -99;
+            const int i = point == 0 ? 1 : point;
+            eng.phs[i] = -99;
+            try {
+                if (point == 0) {
+                    eng.measuredstep(7.5, {});
+                } else {
+                    eng.initialph = 7 + point;
+                    eng.sweeppoint(point, {});
+                }
+                ADD_FAILURE() << "no fault";
+            } catch (const calcfault& e) {
+                EXPECT_EQ(e.fault, calcfault::kind::logdomain);
+            }
+            EXPECT_NE(eng.*r.written, -99);
+            EXPECT_EQ(eng.*r.notwritten, -99);
+            EXPECT_EQ(eng.phs[i], -99);
+        }
+        EXPECT_EQ(done, 0);
+    }
+}
+
+TEST(sweep, ACalculationAfterAnotherGivesTheSameBitsAsOnAFreshEngine) {
     struct reading {
         const char* name;
         double t, ca, lanm, land;
@@ -277,11 +356,7 @@ TEST(sweep, ConstantsKeptFromEarlierCalculationsGiveTheSameBitsAsAFreshEngine) {
         engine fresh = langelierwater();
         apply(fresh, r);
         calculate(fresh);
-        const auto a = everything(reused);
-        const auto b = everything(fresh);
-        ASSERT_EQ(a.size(), b.size());
-        for (size_t i = 0; i < a.size(); ++i)
-            ASSERT_EQ(std::bit_cast<uint64_t>(a[i]), std::bit_cast<uint64_t>(b[i])) << "value " << i;
+        expectsamebits(reused, fresh);
     }
 }
 
