@@ -205,6 +205,12 @@ bool focusable(ctlkind k)
     }
 }
 
+// How a caption's access key shows: underlined where the style underlines them.
+int mnemonicflags(const QWidget& w, const QStyleOption* opt)
+{
+    return Qt::TextShowMnemonic | (w.style()->styleHint(QStyle::SH_UnderlineShortcut, opt, &w) ? 0 : Qt::TextHideMnemonic);
+}
+
 // A command button whose caption wraps onto several lines when it does not fit, as
 // "Water analysis accuracy test" must in its 1455-twip column. A graphical button is drawn as a
 // plain raised panel in exactly its background colour (the styles tint and fade button colours,
@@ -242,14 +248,36 @@ protected:
                 r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
                             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
         }
-        int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
-            flags |= Qt::TextHideMnemonic;
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap | mnemonicflags(*this, &opt);
         style()->drawItemText(&p, r, flags, opt.palette, isEnabled(), text, QPalette::ButtonText);
     }
 
 private:
     bool graphical_;
+};
+
+// A frame with a caption, drawn as such frames are: an etched border whose top edge runs through
+// the middle of the caption's line, broken where the caption stands, 7 pixels in. (Fusion draws
+// the border below the caption, on the row where the frame's first controls stand.)
+class captionframe : public QGroupBox {
+public:
+    explicit captionframe(QWidget* parent) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | mnemonicflags(*this, nullptr);
+        const QRect label =
+            style()->itemTextRect(fm, QRect(7, 0, std::max(width() - 14, 0), fm.height()), flags, isEnabled(), title());
+        p.save();
+        if (!title().isEmpty())
+            p.setClipRegion(QRegion(rect()).subtracted(label.adjusted(-1, 0, 1, 0)));
+        qDrawShadeRect(&p, rect().adjusted(0, fm.height() / 2 - 1, 0, 0), palette(), true, 1, 0);
+        p.restore();
+        style()->drawItemText(&p, label, flags, palette(), isEnabled(), title(), QPalette::WindowText);
+    }
 };
 
 // Families the windows name that a machine may lack, and the ones of the same metrics that
@@ -702,7 +730,7 @@ void qtviewer::build(formview& v, control& c)
     }
     case ctlkind::frame:
         if (!d.caption.empty()) {
-            cv->w = new QGroupBox(parent);
+            cv->w = new captionframe(parent);
         } else {
             auto* fr = new QFrame(parent);
             fr->setFrameStyle(QFrame::Box | QFrame::Sunken);

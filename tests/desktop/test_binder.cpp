@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -181,6 +182,32 @@ TEST_F(BinderTest, ControlsStandAtTheirTwipsPositionsInsideTheirContainers)
     EXPECT_EQ(widget("tbBar")->geometry(), QRect(0, 0, px(6000), px(420)));
     EXPECT_EQ(widget("sbBar")->geometry(), QRect(0, px(4500) - px(315), px(6000), px(315)));
     EXPECT_EQ(win()->windowTitle(), "Binder test");
+}
+
+TEST_F(BinderTest, ACaptionedFrameDrawsItsTopBorderThroughTheCaptionClearOfItsFirstRow)
+{
+    f.show();
+    auto* outer = find<QGroupBox>("fraouter");
+    ASSERT_TRUE(outer);
+    const QImage shot = outer->grab().toImage();
+    const QColor back = outer->palette().color(QPalette::Window);
+    // Down a column right of every control inside, to the first pixel of the border.
+    const int x = shot.width() - 6;
+    int border = 0;
+    while (border < shot.height() && shot.pixelColor(x, border) == back)
+        ++border;
+    const QFontMetrics fm(outer->font());
+    EXPECT_NEAR(border, fm.height() / 2, 1) << "caption line height " << fm.height();
+    // The etched border is two lines; the first row (Top 240) stands below both.
+    EXPECT_LT(border + 1, find<QLineEdit>("txtin")->y());
+    // The border is broken where the caption stands.
+    const QColor line = shot.pixelColor(x, border);
+    const int from = 7, to = from + fm.horizontalAdvance(outer->title());
+    int onthecaption = 0;
+    for (int i = from; i < to; ++i)
+        onthecaption += shot.pixelColor(i, border) == line;
+    EXPECT_EQ(onthecaption, 0);
+    EXPECT_EQ(shot.pixelColor(2, border), line);
 }
 
 TEST_F(BinderTest, ColoursAndFontsComeFromTheModelAndDoNotLeakFromTheFrame)
