@@ -211,6 +211,17 @@ int mnemonicflags(const QWidget& w, const QStyleOption* opt)
     return Qt::TextShowMnemonic | (w.style()->styleHint(QStyle::SH_UnderlineShortcut, opt, &w) ? 0 : Qt::TextHideMnemonic);
 }
 
+// A combo box's text that was not typed shows from its beginning, as a drop-down combo shows it
+// (Qt leaves the caret at the end, which scrolls a long text's beginning out of sight); a text
+// chosen from the list is selected whole, ready to be typed over.
+void showfromstart(QLineEdit& e, bool selected)
+{
+    if (selected)
+        e.setSelection(static_cast<int>(e.text().size()), -static_cast<int>(e.text().size()));
+    else
+        e.setCursorPosition(0);
+}
+
 // A command button whose caption wraps onto several lines when it does not fit, as
 // "Water analysis accuracy test" must in its 1455-twip column. A graphical button is drawn as a
 // plain raised panel in exactly its background colour (the styles tint and fade button colours,
@@ -784,11 +795,13 @@ void qtviewer::build(formview& v, control& c)
             apply(*cv, prop::value);
             apply(*cv, prop::text);
         };
-        QObject::connect(b, &QComboBox::activated, guard, [cv, sync](int i) {
+        QObject::connect(b, &QComboBox::activated, guard, [cv, sync, b, alive](int i) {
             if (cv->syncing)
                 return;
             static_cast<combobox&>(*cv->model).setlistindex(i);
             sync();
+            if (alive)
+                showfromstart(*b->lineEdit(), true);
         });
         QObject::connect(b->lineEdit(), &QLineEdit::textEdited, guard, [cv, sync](const QString& t) {
             static_cast<combobox&>(*cv->model).settext(t.toStdString());
@@ -1045,6 +1058,7 @@ void qtviewer::apply(ctlview& cv, prop p)
             if (QLineEdit* e = b->lineEdit(); e && e->text() != t) {
                 cv.syncing = true;
                 e->setText(t);
+                showfromstart(*e, false);
                 cv.syncing = false;
             }
         } else if (c.kind() == ctlkind::textbox) {
@@ -1160,6 +1174,8 @@ void qtviewer::showcombo(ctlview& cv, bool force)
         e->setText(t);
     if (e && t == before)
         e->setCursorPosition(cursor);
+    else if (e)
+        showfromstart(*e, false);
     cv.syncing = false;
 }
 

@@ -453,12 +453,22 @@ TEST_F(BinderTest, ComboTypingAndChoosingGoThroughTheModel)
     EXPECT_EQ(model.text(), "Columns");
     EXPECT_EQ(edit->text(), "Columns");
     EXPECT_EQ((std::vector<std::string>{"click:cmbkind", "click:cmbkind"}), events);
+    // The chosen text is selected whole, from its beginning.
+    EXPECT_EQ(edit->selectedText(), "Columns");
+    EXPECT_EQ(edit->cursorPosition(), 0);
 
-    // A text set by code shows without coming back as the user's typing.
+    // A text set by code shows without coming back as the user's typing, from its beginning even
+    // when it is longer than the box.
     events.clear();
     model.settext("Line");
     EXPECT_EQ(edit->text(), "Line");
     EXPECT_EQ((std::vector<std::string>{"change:Line"}), events);
+    const std::string longer = "Carbonate Species, far too long for the box";
+    model.settext(longer);
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(QString::fromStdString(longer)), edit->width());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    edit->grab();  // a line edit scrolls its text as it paints
+    EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(), 6);
 }
 
 TEST_F(BinderTest, MenusFollowTheTable)
