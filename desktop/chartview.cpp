@@ -209,9 +209,10 @@ void tidechart::build(const chart& c, QSizeF size)
             if (!catlabels[j].isEmpty())
                 ax->append(unique(catlabels[j]), j);
         // Qt lays out a category axis, its line and its title only once it holds a category: one
-        // that shows nothing keeps the title under the plot while there are no pH values.
+        // that shows nothing, ending with the axis, keeps the title under the plot while there
+        // are no pH values.
         if (ax->count() == 0)
-            ax->append(QString(QChar(0x200B)), 0);
+            ax->append(QString(QChar(0x200B)), ax->max());
     }
     addAxis(ax, Qt::AlignBottom);
 
