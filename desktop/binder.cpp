@@ -291,15 +291,19 @@ protected:
     }
 };
 
-// Families the windows name that a machine may lack, and the ones of the same metrics that
-// stand in for them before fontconfig's own choice.
+// Families the windows name that a machine may lack, and the ones that stand in for them before
+// fontconfig's own choice, the closest first. For MS Sans Serif that is FreeSans, by measured
+// widths: at 8.25 pt it sets the windows' captions as wide as MS Sans Serif does, on average,
+// where the faces of Arial's metrics run 3 % wider and push some past their space.
 void fontsubstitutes()
 {
-    const QStringList sans = {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                              QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                              QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("FreeSans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans.mid(2));
+    const QStringList arial = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                               QStringLiteral("Helvetica"), QStringLiteral("FreeSans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               QStringList{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("FreeSans"),
+                                           QStringLiteral("Arial")} +
+                                   arial);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), arial);
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
                                 QStringLiteral("Nimbus Roman"), QStringLiteral("Times"), QStringLiteral("FreeSerif")});
