@@ -208,7 +208,8 @@ bool focusable(ctlkind k)
 // How a caption's access key shows: underlined where the style underlines them.
 int mnemonicflags(const QWidget& w, const QStyleOption* opt)
 {
-    return Qt::TextShowMnemonic | (w.style()->styleHint(QStyle::SH_UnderlineShortcut, opt, &w) ? 0 : Qt::TextHideMnemonic);
+    return Qt::TextShowMnemonic |
+           (w.style()->styleHint(QStyle::SH_UnderlineShortcut, opt, &w) ? 0 : Qt::TextHideMnemonic);
 }
 
 // A combo box's text that was not typed shows from its beginning, as a drop-down combo shows it
@@ -297,12 +298,12 @@ protected:
 // where the faces of Arial's metrics run 3 % wider and push some past their space.
 void fontsubstitutes()
 {
-    const QStringList arial = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-                               QStringLiteral("Helvetica"), QStringLiteral("FreeSans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               QStringList{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("FreeSans"),
-                                           QStringLiteral("Arial")} +
-                                   arial);
+    const QStringList arial = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                               QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("FreeSans")};
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        QStringList{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("FreeSans"), QStringLiteral("Arial")} +
+            arial);
     QFont::insertSubstitutions(QStringLiteral("Arial"), arial);
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),

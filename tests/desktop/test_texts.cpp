@@ -51,8 +51,8 @@ TEST(WindowTexts, EveryCaptionFitsTheSpaceItsDesignGivesIt)
     tidewell app(svc);
     qtviewer viewer;
     app.sys.setviewer(&viewer);
-    form* windows[] = {&app.mainform, &app.splash,   &app.about,  &app.ionic,    &app.activity, &app.options,
-                       &app.properties, &app.result, &app.more,   &app.symbols, &app.enterper, &app.graph};
+    form* windows[] = {&app.mainform,   &app.splash, &app.about, &app.ionic,   &app.activity, &app.options,
+                       &app.properties, &app.result, &app.more,  &app.symbols, &app.enterper, &app.graph};
     int checked = 0;
     for (form* f : windows) {
         f->load();
