@@ -205,6 +205,24 @@ bool focusable(ctlkind k)
     }
 }
 
+// How a caption's access key shows: underlined where the style underlines them.
+int mnemonicflags(const QWidget& w, const QStyleOption* opt)
+{
+    return Qt::TextShowMnemonic |
+           (w.style()->styleHint(QStyle::SH_UnderlineShortcut, opt, &w) ? 0 : Qt::TextHideMnemonic);
+}
+
+// A combo box's text that was not typed shows from its beginning, as a drop-down combo shows it
+// (Qt leaves the caret at the end, which scrolls a long text's beginning out of sight); a text
+// chosen from the list is selected whole, ready to be typed over.
+void showfromstart(QLineEdit& e, bool selected)
+{
+    if (selected)
+        e.setSelection(static_cast<int>(e.text().size()), -static_cast<int>(e.text().size()));
+    else
+        e.setCursorPosition(0);
+}
+
 // A command button whose caption wraps onto several lines when it does not fit, as
 // "Water analysis accuracy test" must in its 1455-twip column. A graphical button is drawn as a
 // plain raised panel in exactly its background colour (the styles tint and fade button colours,
@@ -242,9 +260,7 @@ protected:
                 r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
                             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
         }
-        int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
-            flags |= Qt::TextHideMnemonic;
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap | mnemonicflags(*this, &opt);
         style()->drawItemText(&p, r, flags, opt.palette, isEnabled(), text, QPalette::ButtonText);
     }
 
@@ -252,15 +268,43 @@ private:
     bool graphical_;
 };
 
-// Families the windows name that a machine may lack, and the ones of the same metrics that
-// stand in for them before fontconfig's own choice.
+// A frame with a caption, drawn as such frames are: an etched border whose top edge runs through
+// the middle of the caption's line, broken where the caption stands, 7 pixels in. (Fusion draws
+// the border below the caption, on the row where the frame's first controls stand.)
+class captionframe : public QGroupBox {
+public:
+    explicit captionframe(QWidget* parent) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | mnemonicflags(*this, nullptr);
+        const QRect label =
+            style()->itemTextRect(fm, QRect(7, 0, std::max(width() - 14, 0), fm.height()), flags, isEnabled(), title());
+        p.save();
+        if (!title().isEmpty())
+            p.setClipRegion(QRegion(rect()).subtracted(label.adjusted(-1, 0, 1, 0)));
+        qDrawShadeRect(&p, rect().adjusted(0, fm.height() / 2 - 1, 0, 0), palette(), true, 1, 0);
+        p.restore();
+        style()->drawItemText(&p, label, flags, palette(), isEnabled(), title(), QPalette::WindowText);
+    }
+};
+
+// Families the windows name that a machine may lack, and the ones that stand in for them before
+// fontconfig's own choice, the closest first. For MS Sans Serif that is FreeSans, by measured
+// widths: at 8.25 pt it sets the windows' captions as wide as MS Sans Serif does, on average,
+// where the faces of Arial's metrics run 3 % wider and push some past their space.
 void fontsubstitutes()
 {
-    const QStringList sans = {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                              QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                              QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("FreeSans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans.mid(2));
+    const QStringList arial = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                               QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("FreeSans")};
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        QStringList{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("FreeSans"), QStringLiteral("Arial")} +
+            arial);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), arial);
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
                                 QStringLiteral("Nimbus Roman"), QStringLiteral("Times"), QStringLiteral("FreeSerif")});
@@ -702,7 +746,7 @@ void qtviewer::build(formview& v, control& c)
     }
     case ctlkind::frame:
         if (!d.caption.empty()) {
-            cv->w = new QGroupBox(parent);
+            cv->w = new captionframe(parent);
         } else {
             auto* fr = new QFrame(parent);
             fr->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -756,11 +800,13 @@ void qtviewer::build(formview& v, control& c)
             apply(*cv, prop::value);
             apply(*cv, prop::text);
         };
-        QObject::connect(b, &QComboBox::activated, guard, [cv, sync](int i) {
+        QObject::connect(b, &QComboBox::activated, guard, [cv, sync, b, alive](int i) {
             if (cv->syncing)
                 return;
             static_cast<combobox&>(*cv->model).setlistindex(i);
             sync();
+            if (alive)
+                showfromstart(*b->lineEdit(), true);
         });
         QObject::connect(b->lineEdit(), &QLineEdit::textEdited, guard, [cv, sync](const QString& t) {
             static_cast<combobox&>(*cv->model).settext(t.toStdString());
@@ -1017,6 +1063,7 @@ void qtviewer::apply(ctlview& cv, prop p)
             if (QLineEdit* e = b->lineEdit(); e && e->text() != t) {
                 cv.syncing = true;
                 e->setText(t);
+                showfromstart(*e, false);
                 cv.syncing = false;
             }
         } else if (c.kind() == ctlkind::textbox) {
@@ -1132,6 +1179,8 @@ void qtviewer::showcombo(ctlview& cv, bool force)
         e->setText(t);
     if (e && t == before)
         e->setCursorPosition(cursor);
+    else if (e)
+        showfromstart(*e, false);
     cv.syncing = false;
 }
 

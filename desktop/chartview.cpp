@@ -208,6 +208,11 @@ void tidechart::build(const chart& c, QSizeF size)
         for (int j = 0; j < nslots; j += every)
             if (!catlabels[j].isEmpty())
                 ax->append(unique(catlabels[j]), j);
+        // Qt lays out a category axis, its line and its title only once it holds a category: one
+        // that shows nothing, ending with the axis, keeps the title under the plot while there
+        // are no pH values.
+        if (ax->count() == 0)
+            ax->append(QString(QChar(0x200B)), ax->max());
     }
     addAxis(ax, Qt::AlignBottom);
 

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libxkbcommon-dev libgif-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation fonts-freefont-ttf)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -181,6 +182,32 @@ TEST_F(BinderTest, ControlsStandAtTheirTwipsPositionsInsideTheirContainers)
     EXPECT_EQ(widget("tbBar")->geometry(), QRect(0, 0, px(6000), px(420)));
     EXPECT_EQ(widget("sbBar")->geometry(), QRect(0, px(4500) - px(315), px(6000), px(315)));
     EXPECT_EQ(win()->windowTitle(), "Binder test");
+}
+
+TEST_F(BinderTest, ACaptionedFrameDrawsItsTopBorderThroughTheCaptionClearOfItsFirstRow)
+{
+    f.show();
+    auto* outer = find<QGroupBox>("fraouter");
+    ASSERT_TRUE(outer);
+    const QImage shot = outer->grab().toImage();
+    const QColor back = outer->palette().color(QPalette::Window);
+    // Down a column right of every control inside, to the first pixel of the border.
+    const int x = shot.width() - 6;
+    int border = 0;
+    while (border < shot.height() && shot.pixelColor(x, border) == back)
+        ++border;
+    const QFontMetrics fm(outer->font());
+    EXPECT_NEAR(border, fm.height() / 2, 1) << "caption line height " << fm.height();
+    // The etched border is two lines; the first row (Top 240) stands below both.
+    EXPECT_LT(border + 1, find<QLineEdit>("txtin")->y());
+    // The border is broken where the caption stands.
+    const QColor line = shot.pixelColor(x, border);
+    const int from = 7, to = from + fm.horizontalAdvance(outer->title());
+    int onthecaption = 0;
+    for (int i = from; i < to; ++i)
+        onthecaption += shot.pixelColor(i, border) == line;
+    EXPECT_EQ(onthecaption, 0);
+    EXPECT_EQ(shot.pixelColor(2, border), line);
 }
 
 TEST_F(BinderTest, ColoursAndFontsComeFromTheModelAndDoNotLeakFromTheFrame)
@@ -426,12 +453,22 @@ TEST_F(BinderTest, ComboTypingAndChoosingGoThroughTheModel)
     EXPECT_EQ(model.text(), "Columns");
     EXPECT_EQ(edit->text(), "Columns");
     EXPECT_EQ((std::vector<std::string>{"click:cmbkind", "click:cmbkind"}), events);
+    // The chosen text is selected whole, from its beginning.
+    EXPECT_EQ(edit->selectedText(), "Columns");
+    EXPECT_EQ(edit->cursorPosition(), 0);
 
-    // A text set by code shows without coming back as the user's typing.
+    // A text set by code shows without coming back as the user's typing, from its beginning even
+    // when it is longer than the box.
     events.clear();
     model.settext("Line");
     EXPECT_EQ(edit->text(), "Line");
     EXPECT_EQ((std::vector<std::string>{"change:Line"}), events);
+    const std::string longer = "Carbonate Species, far too long for the box";
+    model.settext(longer);
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(QString::fromStdString(longer)), edit->width());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    edit->grab();  // a line edit scrolls its text as it paints
+    EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(), 6);
 }
 
 TEST_F(BinderTest, MenusFollowTheTable)

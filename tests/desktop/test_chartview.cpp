@@ -6,12 +6,14 @@
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -102,13 +104,15 @@ struct laidout {
 
 QString plain(QString t) { return t.remove(QChar(0x200B)); }
 
+// The labels an axis shows; a blank one shows nothing and is left out.
 QStringList axislabels(QChart& c, Qt::Orientation o)
 {
     QStringList out;
     for (QAbstractAxis* a : c.axes(o))
         if (auto* cat = qobject_cast<QCategoryAxis*>(a))
             for (const QString& t : cat->categoriesLabels())
-                out << plain(t);
+                if (!plain(t).isEmpty())
+                    out << plain(t);
     return out;
 }
 
@@ -269,6 +273,56 @@ TEST(ChartView, MissingValuesAreGapsAndOnlyTheSlotsInUseAreLaidOut)
     tidechart& n = *n_.c;
     EXPECT_TRUE(n.series().isEmpty());
     EXPECT_TRUE(n.axes().isEmpty());
+}
+
+// The scene rectangle of the chart's text item that reads `text`; empty when there is none.
+QRectF textrect(const QGraphicsItem& in, const QString& text)
+{
+    for (const QGraphicsItem* c : in.childItems()) {
+        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(c); t && t->isVisible() && t->toPlainText() == text)
+            return t->sceneBoundingRect();
+        if (const QRectF r = textrect(*c, text); !r.isEmpty())
+            return r;
+    }
+    return {};
+}
+
+TEST(ChartView, TheCategoryTitleStandsUnderThePlotWithOrWithoutCategories)
+{
+    const chartaxis phaxis{.titleon = true, .titletext = "pH", .titlefont = times10, .pattern = {}, .ticksize = 7};
+    struct titlecase {
+        const char* name;
+        std::function<void(chartspace&)> make;
+    };
+    const titlecase cases[] = {
+        {"an index charted", [](chartspace& cs) { indexchart(cs); }},
+        {"\"Add indices\" after the X category: a series without data",
+         [&](chartspace& cs) {
+             chart& c = cs.addchart();
+             c.plotfill = lightyellow;
+             chartseries& s = c.addseries(0);
+             s.name = "index";
+             s.categoriesbound = true;
+             c.legendon = true;
+             c.legendposition = 4;
+             c.bottom = phaxis;
+         }},
+        {"values without categories",
+         [&](chartspace& cs) {
+             indexchart(cs);
+             cs.charts.front().series.front().categoriesbound = false;
+         }},
+    };
+    for (const titlecase& t : cases) {
+        chartspace cs;
+        t.make(cs);
+        laidout c_(cs);
+        tidechart& c = *c_.c;
+        const QRectF title = textrect(c, "pH"), plot = c.plotArea();
+        ASSERT_FALSE(title.isEmpty()) << t.name;
+        EXPECT_GE(title.top(), plot.bottom()) << t.name;
+        EXPECT_NEAR(title.center().x(), plot.center().x(), 2) << t.name;
+    }
 }
 
 TEST(ChartView, ALongSweepWritesEveryKthCategory)
