@@ -419,7 +419,11 @@ public:
     bool eventFilter(QObject* target, QEvent* e) override
     {
         if (e->type() == QEvent::KeyPress) {
-            viewer_.keypreview(target, e);
+            if (!passedup(target, e)) {
+                viewer_.keypreview(target, e);
+                if (viewer_.optionarrow(target, e))
+                    return true;
+            }
             // Ctrl+Tab belongs to the window (its key handling turns the pages), not to the tab
             // widget, which would turn them a second time.
             const auto* k = static_cast<QKeyEvent*>(e);
@@ -432,7 +436,22 @@ public:
     }
 
 private:
+    // Qt offers a key press that its receiver leaves to each parent in turn, the same event each
+    // time. Those deliveries are not new key presses, even when the window's key handling has
+    // meanwhile taken the focus away (a tab page going out of sight takes it with it), after
+    // which the window would look like the first receiver and see the key a second time.
+    bool passedup(QObject* target, QEvent* e)
+    {
+        auto* w = qobject_cast<QWidget*>(target);
+        const bool up = e == lastevent_ && w && lastreceiver_ && w == lastreceiver_->parentWidget();
+        lastevent_ = e;
+        lastreceiver_ = w;
+        return up;
+    }
+
     qtviewer& viewer_;
+    const QEvent* lastevent_ = nullptr;
+    QPointer<QWidget> lastreceiver_;
 };
 
 QPointF screentwipsperpixel()
@@ -1057,6 +1076,7 @@ void qtviewer::apply(ctlview& cv, prop p)
             static_cast<QCheckBox*>(w)->setChecked(static_cast<checkbox&>(c).value() == 1);
         } else if (c.kind() == ctlkind::option) {
             static_cast<QRadioButton*>(w)->setChecked(static_cast<optionbutton&>(c).value());
+            optionstops(c);
         } else if (c.kind() == ctlkind::combo) {
             showcombo(cv);
         }
@@ -1398,6 +1418,8 @@ void qtviewer::shown(form& f)
     v->positioned = true;
     v->framed = false;
     win->show();
+    if (!win->focusWidget())
+        firstfocus(*v);
     win->raise();
     win->activateWindow();
     if (onshown)
@@ -1487,6 +1509,81 @@ bool qtviewer::defaultkey(formview& v, bool cancel)
 }
 
 // ---- focus and keys --------------------------------------------------------------------------
+
+void qtviewer::firstfocus(formview& v)
+{
+    // A window that opens takes its first focus from its tab order: the first tab stop that the
+    // user can reach. Where the program puts the focus itself, it does so after this.
+    for (control* c : v.model->taborder()) {
+        const ctlview* cv = focusable(c->kind()) ? find(*c) : nullptr;
+        QWidget* w = cv ? cv->w.data() : nullptr;
+        if (w && w->isEnabled() && w->isVisibleTo(v.win) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+std::vector<qtviewer::ctlview*> qtviewer::optiongroup(const control& member) const
+{
+    // The option buttons of one container, in tab order: they hold one selection between them.
+    std::vector<ctlview*> group;
+    for (control* c : member.owner().taborder())
+        if (c->kind() == ctlkind::option && c->container() == member.container())
+            if (ctlview* cv = find(*c); cv && cv->w)
+                group.push_back(cv);
+    return group;
+}
+
+void qtviewer::optionstops(const control& member)
+{
+    // A group of option buttons is one tab stop: the selected button, or the first while none
+    // is selected. Arrows move within the group; a click reaches any of them.
+    const std::vector<ctlview*> group = optiongroup(member);
+    const auto selected = [](const ctlview* cv) { return static_cast<const optionbutton&>(*cv->model).value(); };
+    const bool any = std::any_of(group.begin(), group.end(), selected);
+    for (size_t i = 0; i < group.size(); ++i) {
+        const bool stop = any ? selected(group[i]) : i == 0;
+        group[i]->w->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool qtviewer::optionarrow(QObject* target, QEvent* e)
+{
+    // An arrow key on an option button moves to the next (Right, Down) or previous (Left, Up)
+    // button of its group that the user can reach, round the end, and selects it.
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int step = 0;
+    switch (k->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: step = 1; break;
+    default: return false;
+    }
+    auto* w = qobject_cast<QRadioButton*>(target);
+    auto it = w ? bywidget_.find(w) : bywidget_.end();
+    if (it == bywidget_.end())
+        return false;
+    const std::vector<ctlview*> group = optiongroup(*it->second->model);
+    const auto at = std::find(group.begin(), group.end(), it->second);
+    if (at == group.end())
+        return false;
+    const int n = static_cast<int>(group.size());
+    const int i = static_cast<int>(at - group.begin());
+    for (int d = 1; d < n; ++d) {
+        ctlview* next = group[static_cast<size_t>(((i + step * d) % n + n) % n)];
+        if (!next->w->isEnabled() || !next->w->isVisible())
+            continue;
+        next->w->setFocus(Qt::TabFocusReason);
+        // Last: the click it raises may close the window.
+        static_cast<optionbutton&>(*next->model).setvalue(true);
+        break;
+    }
+    return true;
+}
 
 void qtviewer::focus(control& c)
 {
