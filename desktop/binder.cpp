@@ -32,8 +32,16 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <qdrawutil.h>
 #include <vector>
+#ifdef TIDEWELL_XCB
+#include <QGuiApplication>
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 // ---- pictures and colours -------------------------------------------------------------------
 
@@ -308,6 +316,9 @@ struct qtviewer::formview {
     bool fixedsize = false;
     bool positioned = false;          // placed by the program or shown once
     bool framed = false;              // geometry reported since the platform framed it
+    // Outer width and height in twips that the program gave the window before the platform had
+    // drawn its frame: the frame was a guess, and the window gets them again from the real one.
+    std::optional<double> askedwidth, askedheight;
 };
 
 namespace {
@@ -1292,6 +1303,34 @@ QWindow* framedhandle(const QWidget* win)
     return h && h->isExposed() ? h : nullptr;
 }
 
+// Qt gives a window without a title the application's name as the window system's name for it;
+// a window whose caption is empty tells the window system an empty name.
+void nameless(QWidget* win)
+{
+#ifdef TIDEWELL_XCB
+    // The offscreen platform answers to the X11 interface too, without an X window behind it.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !win->testAttribute(Qt::WA_WState_Created))
+        return;
+    xcb_connection_t* c = x11->connection();
+    if (!c)
+        return;
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+        return a;
+    };
+    const auto id = static_cast<xcb_window_t>(win->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, 0, nullptr);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+#else
+    (void)win;
+#endif
+}
+
 // Outer geometry in pixels: the frame the platform draws, or the best guess before it has.
 QRect outerpx(const QWidget* win, const QMargins& m)
 {
@@ -1315,8 +1354,37 @@ void qtviewer::report(formview& v)
 {
     if (!v.win || !v.model->loaded())
         return;
+    if ((v.askedwidth || v.askedheight) && framedhandle(v.win))
+        fitframe(v);
     const QRect r = outerpx(v.win, decoration(v));
-    v.model->placed(r.x() * tppx_, r.y() * tppy_, r.width() * tppx_, r.height() * tppy_);
+    // What the program set stays as it set it while the window stands where those twips put it:
+    // 8500 twips stand at 567 pixels, which would read back as 8505.
+    form& f = *v.model;
+    const auto keep = [](double twips, int pixels, double tpp) { return px(twips, tpp) == pixels ? twips : pixels * tpp; };
+    f.placed(keep(f.left(), r.x(), tppx_), keep(f.top(), r.y(), tppy_), keep(f.width(), r.width(), tppx_),
+             keep(f.height(), r.height(), tppy_));
+}
+
+void qtviewer::fitframe(formview& v)
+{
+    // The inner size was worked out from a guessed frame; now that the platform has drawn the
+    // real one, the outer size is the one the program asked for.
+    const QMargins m = decoration(v);
+    form& f = *v.model;
+    QSize inner = v.win->size();
+    if (v.askedwidth)
+        inner.setWidth(std::max(px(*v.askedwidth, tppx_) - m.left() - m.right(), 1));
+    if (v.askedheight)
+        inner.setHeight(std::max(px(*v.askedheight, tppy_) - m.top() - m.bottom(), 1));
+    f.placed(f.left(), f.top(), v.askedwidth.value_or(f.width()), v.askedheight.value_or(f.height()));
+    v.askedwidth.reset();
+    v.askedheight.reset();
+    if (inner == v.win->size())
+        return;
+    if (v.fixedsize)
+        v.win->setFixedSize(inner);
+    else
+        v.win->resize(inner);
 }
 
 void qtviewer::painted(formview& v)
@@ -1352,7 +1420,11 @@ void qtviewer::applyform(formview& v, prop p)
     if (!win)
         return;
     switch (p) {
-    case prop::caption: win->setWindowTitle(qs(f.caption())); break;
+    case prop::caption:
+        win->setWindowTitle(qs(f.caption()));
+        if (f.caption().empty())
+            nameless(win);
+        break;
     case prop::backcolor: {
         QPalette pal = v.client->palette();
         setback(pal, QApplication::palette(v.client), QPalette::Window, f.backcolor());
@@ -1371,6 +1443,15 @@ void qtviewer::applyform(formview& v, prop p)
             v.positioned = true;
         }
         if (w != cur.width() || h != cur.height()) {
+            if (framedhandle(win)) {
+                v.askedwidth.reset();
+                v.askedheight.reset();
+            } else {
+                if (w != cur.width())
+                    v.askedwidth = f.width();
+                if (h != cur.height())
+                    v.askedheight = f.height();
+            }
             const QSize inner(std::max(w - m.left() - m.right(), 1), std::max(h - m.top() - m.bottom(), 1));
             if (v.fixedsize)
                 win->setFixedSize(inner);
@@ -1417,6 +1498,11 @@ void qtviewer::shown(form& f)
     }
     v->positioned = true;
     v->framed = false;
+    if (f.caption().empty()) {
+        // Named before the window system first sees it.
+        win->winId();
+        nameless(win);
+    }
     win->show();
     if (!win->focusWidget())
         firstfocus(*v);

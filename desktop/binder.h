@@ -77,6 +77,7 @@ public:
     // Used by the widgets themselves.
     void userclose(formview& v);
     void report(formview& v);
+    void fitframe(formview& v);
     void painted(formview& v);
     void alignbars(formview& v);
     void reportstate(formview& v);

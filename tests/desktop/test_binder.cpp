@@ -687,4 +687,24 @@ TEST_F(BinderTest, GeometryIsReportedInTwipsAndFollowsTheModel)
     EXPECT_EQ(f.windowstate(), winstate::minimised);
 }
 
+TEST_F(BinderTest, AnOuterSizeSetBeforeTheFrameIsDrawnHoldsWithTheRealFrame)
+{
+    // Set while the frame is still a guess, as the compact layout sets the main window's height.
+    f.setheight(5000);
+    f.setwidth(6600);
+    f.show();
+    settle();
+    QWidget* w = win();
+    ASSERT_TRUE(w->windowHandle() && w->windowHandle()->isExposed());
+    EXPECT_EQ(w->frameGeometry().height(), px(5000));
+    EXPECT_EQ(w->frameGeometry().width(), px(6600));
+    // The model keeps the twips it was given while the window stands where they put it.
+    EXPECT_EQ(f.height(), 5000);
+    EXPECT_EQ(f.width(), 6600);
+    f.setleft(400);
+    settle();
+    EXPECT_EQ(f.left(), 400);
+    EXPECT_EQ(w->frameGeometry().x(), px(400));
+}
+
 }  // namespace
