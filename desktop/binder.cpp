@@ -32,8 +32,16 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <qdrawutil.h>
 #include <vector>
+#ifdef TIDEWELL_XCB
+#include <QGuiApplication>
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 // ---- pictures and colours -------------------------------------------------------------------
 
@@ -352,6 +360,9 @@ struct qtviewer::formview {
     bool fixedsize = false;
     bool positioned = false;          // placed by the program or shown once
     bool framed = false;              // geometry reported since the platform framed it
+    // Outer width and height in twips that the program gave the window before the platform had
+    // drawn its frame: the frame was a guess, and the window gets them again from the real one.
+    std::optional<double> askedwidth, askedheight;
 };
 
 namespace {
@@ -463,7 +474,11 @@ public:
     bool eventFilter(QObject* target, QEvent* e) override
     {
         if (e->type() == QEvent::KeyPress) {
-            viewer_.keypreview(target, e);
+            if (!passedup(target, e)) {
+                viewer_.keypreview(target, e);
+                if (viewer_.optionarrow(target, e))
+                    return true;
+            }
             // Ctrl+Tab belongs to the window (its key handling turns the pages), not to the tab
             // widget, which would turn them a second time.
             const auto* k = static_cast<QKeyEvent*>(e);
@@ -476,7 +491,22 @@ public:
     }
 
 private:
+    // Qt offers a key press that its receiver leaves to each parent in turn, the same event each
+    // time. Those deliveries are not new key presses, even when the window's key handling has
+    // meanwhile taken the focus away (a tab page going out of sight takes it with it), after
+    // which the window would look like the first receiver and see the key a second time.
+    bool passedup(QObject* target, QEvent* e)
+    {
+        auto* w = qobject_cast<QWidget*>(target);
+        const bool up = e == lastevent_ && w && lastreceiver_ && w == lastreceiver_->parentWidget();
+        lastevent_ = e;
+        lastreceiver_ = w;
+        return up;
+    }
+
     qtviewer& viewer_;
+    const QEvent* lastevent_ = nullptr;
+    QPointer<QWidget> lastreceiver_;
 };
 
 QPointF screentwipsperpixel()
@@ -1104,6 +1134,7 @@ void qtviewer::apply(ctlview& cv, prop p)
             static_cast<QCheckBox*>(w)->setChecked(static_cast<checkbox&>(c).value() == 1);
         } else if (c.kind() == ctlkind::option) {
             static_cast<QRadioButton*>(w)->setChecked(static_cast<optionbutton&>(c).value());
+            optionstops(c);
         } else if (c.kind() == ctlkind::combo) {
             showcombo(cv);
         }
@@ -1321,6 +1352,34 @@ QWindow* framedhandle(const QWidget* win)
     return h && h->isExposed() ? h : nullptr;
 }
 
+// Qt gives a window without a title the application's name as the window system's name for it;
+// a window whose caption is empty tells the window system an empty name.
+void nameless(QWidget* win)
+{
+#ifdef TIDEWELL_XCB
+    // The offscreen platform answers to the X11 interface too, without an X window behind it.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !win->testAttribute(Qt::WA_WState_Created))
+        return;
+    xcb_connection_t* c = x11->connection();
+    if (!c)
+        return;
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+        return a;
+    };
+    const auto id = static_cast<xcb_window_t>(win->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, 0, nullptr);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+#else
+    (void)win;
+#endif
+}
+
 // Outer geometry in pixels: the frame the platform draws, or the best guess before it has.
 QRect outerpx(const QWidget* win, const QMargins& m)
 {
@@ -1344,8 +1403,37 @@ void qtviewer::report(formview& v)
 {
     if (!v.win || !v.model->loaded())
         return;
+    if ((v.askedwidth || v.askedheight) && framedhandle(v.win))
+        fitframe(v);
     const QRect r = outerpx(v.win, decoration(v));
-    v.model->placed(r.x() * tppx_, r.y() * tppy_, r.width() * tppx_, r.height() * tppy_);
+    // What the program set stays as it set it while the window stands where those twips put it:
+    // 8500 twips stand at 567 pixels, which would read back as 8505.
+    form& f = *v.model;
+    const auto keep = [](double twips, int pixels, double tpp) { return px(twips, tpp) == pixels ? twips : pixels * tpp; };
+    f.placed(keep(f.left(), r.x(), tppx_), keep(f.top(), r.y(), tppy_), keep(f.width(), r.width(), tppx_),
+             keep(f.height(), r.height(), tppy_));
+}
+
+void qtviewer::fitframe(formview& v)
+{
+    // The inner size was worked out from a guessed frame; now that the platform has drawn the
+    // real one, the outer size is the one the program asked for.
+    const QMargins m = decoration(v);
+    form& f = *v.model;
+    QSize inner = v.win->size();
+    if (v.askedwidth)
+        inner.setWidth(std::max(px(*v.askedwidth, tppx_) - m.left() - m.right(), 1));
+    if (v.askedheight)
+        inner.setHeight(std::max(px(*v.askedheight, tppy_) - m.top() - m.bottom(), 1));
+    f.placed(f.left(), f.top(), v.askedwidth.value_or(f.width()), v.askedheight.value_or(f.height()));
+    v.askedwidth.reset();
+    v.askedheight.reset();
+    if (inner == v.win->size())
+        return;
+    if (v.fixedsize)
+        v.win->setFixedSize(inner);
+    else
+        v.win->resize(inner);
 }
 
 void qtviewer::painted(formview& v)
@@ -1381,7 +1469,11 @@ void qtviewer::applyform(formview& v, prop p)
     if (!win)
         return;
     switch (p) {
-    case prop::caption: win->setWindowTitle(qs(f.caption())); break;
+    case prop::caption:
+        win->setWindowTitle(qs(f.caption()));
+        if (f.caption().empty())
+            nameless(win);
+        break;
     case prop::backcolor: {
         QPalette pal = v.client->palette();
         setback(pal, QApplication::palette(v.client), QPalette::Window, f.backcolor());
@@ -1400,6 +1492,15 @@ void qtviewer::applyform(formview& v, prop p)
             v.positioned = true;
         }
         if (w != cur.width() || h != cur.height()) {
+            if (framedhandle(win)) {
+                v.askedwidth.reset();
+                v.askedheight.reset();
+            } else {
+                if (w != cur.width())
+                    v.askedwidth = f.width();
+                if (h != cur.height())
+                    v.askedheight = f.height();
+            }
             const QSize inner(std::max(w - m.left() - m.right(), 1), std::max(h - m.top() - m.bottom(), 1));
             if (v.fixedsize)
                 win->setFixedSize(inner);
@@ -1446,7 +1547,14 @@ void qtviewer::shown(form& f)
     }
     v->positioned = true;
     v->framed = false;
+    if (f.caption().empty()) {
+        // Named before the window system first sees it.
+        win->winId();
+        nameless(win);
+    }
     win->show();
+    if (!win->focusWidget())
+        firstfocus(*v);
     win->raise();
     win->activateWindow();
     if (onshown)
@@ -1536,6 +1644,81 @@ bool qtviewer::defaultkey(formview& v, bool cancel)
 }
 
 // ---- focus and keys --------------------------------------------------------------------------
+
+void qtviewer::firstfocus(formview& v)
+{
+    // A window that opens takes its first focus from its tab order: the first tab stop that the
+    // user can reach. Where the program puts the focus itself, it does so after this.
+    for (control* c : v.model->taborder()) {
+        const ctlview* cv = focusable(c->kind()) ? find(*c) : nullptr;
+        QWidget* w = cv ? cv->w.data() : nullptr;
+        if (w && w->isEnabled() && w->isVisibleTo(v.win) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+std::vector<qtviewer::ctlview*> qtviewer::optiongroup(const control& member) const
+{
+    // The option buttons of one container, in tab order: they hold one selection between them.
+    std::vector<ctlview*> group;
+    for (control* c : member.owner().taborder())
+        if (c->kind() == ctlkind::option && c->container() == member.container())
+            if (ctlview* cv = find(*c); cv && cv->w)
+                group.push_back(cv);
+    return group;
+}
+
+void qtviewer::optionstops(const control& member)
+{
+    // A group of option buttons is one tab stop: the selected button, or the first while none
+    // is selected. Arrows move within the group; a click reaches any of them.
+    const std::vector<ctlview*> group = optiongroup(member);
+    const auto selected = [](const ctlview* cv) { return static_cast<const optionbutton&>(*cv->model).value(); };
+    const bool any = std::any_of(group.begin(), group.end(), selected);
+    for (size_t i = 0; i < group.size(); ++i) {
+        const bool stop = any ? selected(group[i]) : i == 0;
+        group[i]->w->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool qtviewer::optionarrow(QObject* target, QEvent* e)
+{
+    // An arrow key on an option button moves to the next (Right, Down) or previous (Left, Up)
+    // button of its group that the user can reach, round the end, and selects it.
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int step = 0;
+    switch (k->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: step = 1; break;
+    default: return false;
+    }
+    auto* w = qobject_cast<QRadioButton*>(target);
+    auto it = w ? bywidget_.find(w) : bywidget_.end();
+    if (it == bywidget_.end())
+        return false;
+    const std::vector<ctlview*> group = optiongroup(*it->second->model);
+    const auto at = std::find(group.begin(), group.end(), it->second);
+    if (at == group.end())
+        return false;
+    const int n = static_cast<int>(group.size());
+    const int i = static_cast<int>(at - group.begin());
+    for (int d = 1; d < n; ++d) {
+        ctlview* next = group[static_cast<size_t>(((i + step * d) % n + n) % n)];
+        if (!next->w->isEnabled() || !next->w->isVisible())
+            continue;
+        next->w->setFocus(Qt::TabFocusReason);
+        // Last: the click it raises may close the window.
+        static_cast<optionbutton&>(*next->model).setvalue(true);
+        break;
+    }
+    return true;
+}
 
 void qtviewer::focus(control& c)
 {

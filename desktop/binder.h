@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms.h"
 
@@ -76,6 +77,7 @@ public:
     // Used by the widgets themselves.
     void userclose(formview& v);
     void report(formview& v);
+    void fitframe(formview& v);
     void painted(formview& v);
     void alignbars(formview& v);
     void reportstate(formview& v);
@@ -99,6 +101,10 @@ private:
     void showcombo(ctlview& cv, bool force = false);
     void colours(ctlview& cv);
     void settaborder(formview& v);
+    void firstfocus(formview& v);
+    std::vector<ctlview*> optiongroup(const control& member) const;
+    void optionstops(const control& member);
+    bool optionarrow(QObject* target, QEvent* e);
     QMargins decoration(const formview& v) const;
     void focuschanged(QWidget* now);
     bool keypreview(QObject* target, QEvent* e);

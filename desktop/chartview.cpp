@@ -360,6 +360,8 @@ void chartattachment::place(form& f)
         v->setObjectName(QStringLiteral("chartview"));
         v->setRenderHint(QPainter::Antialiasing);
         v->setFrameShape(QFrame::NoFrame);
+        // A picture to look at: Tab goes past it from control to control, as the tab order says.
+        v->setFocusPolicy(Qt::NoFocus);
         QLayout* lay = host->layout();
         if (!lay)
             lay = new QVBoxLayout(host);

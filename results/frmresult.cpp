@@ -1,5 +1,7 @@
 #include "frmresult.h"
 
+#include <algorithm>
+
 #include "designrows.h"
 #include "interptable.h"
 #include "tidewell.h"
@@ -80,11 +82,57 @@ void frmresult::cmdmore_Click()
     app.more.show();
 }
 
+void frmresult::placeinterpretation()
+{
+    frmenterper& w = app.enterper;
+    const screeninfo s = svc().screen();
+    // The band of the screen that the interpretation buttons take, from the top of their first
+    // row to the bottom of their last.
+    double btop = s.heighttwips, bbottom = 0;
+    try {
+        for (control* c : controls()) {
+            if (c->kind() != ctlkind::button || c->container() != &frainter())
+                continue;
+            const double y = svc().clienttoscreen(*c).y * s.tppy;
+            btop = std::min(btop, y);
+            bbottom = std::max(bbottom, y + c->height());
+        }
+    } catch (const platformfailure&) {
+        return;  // where the buttons are is unknown: the platform places the window
+    }
+    const double ww = w.width(), wh = w.height();
+    const double l = left(), t = top(), r = l + width(), b = t + height();
+    const double maxleft = s.widthtwips - ww, maxtop = s.heighttwips - wh;
+    const auto within = [](double v, double most) { return std::clamp(v, 0.0, std::max(most, 0.0)); };
+    const double above = std::max(0.0, t - wh);
+    struct spot {
+        double left, top;
+        bool fits;
+    };
+    const spot spots[] = {
+        {r, within(t, maxtop), r <= maxleft},               // right of this window
+        {l - ww, within(t, maxtop), l - ww >= 0},           // left of it
+        {within(l, maxleft), b, b <= maxtop},               // below it
+        {within(l, maxleft), above, above + wh <= btop},    // above it, or as high as the screen goes
+        {within(l, maxleft), bbottom, bbottom <= maxtop},   // below the buttons
+    };
+    for (const spot& p : spots) {
+        if (p.fits) {
+            w.settop(p.top);
+            w.setleft(p.left);
+            return;
+        }
+    }
+}
+
 void frmresult::interpret(indexid id)
 {
     const indexdef& d = indexdefof(id);
     app.mainform.cmdcalc().setenabled(false);
     frmenterper& w = app.enterper;
+    // It opens clear of the buttons the user goes on to click; once open, it stays where it is.
+    if (!w.visible())
+        placeinterpretation();
     w.show();
     w.setcaption(d.interpcaption);
     const double x = measuredvalue(d, app.mainform.eng);

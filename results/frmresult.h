@@ -70,6 +70,10 @@ public:
     // interpretation window with the index's caption, and gives it the colour and text of the
     // row that decides element 0 of the index's step array.
     void interpret(indexid id);
+    // Where the interpretation window opens: beside this window, right or left of it, where the
+    // screen allows; else below or above it; else below the interpretation buttons. Nowhere
+    // clear of them, the platform places it.
+    void placeinterpretation();
 
 protected:
     formdesign makeformdesign() const override;

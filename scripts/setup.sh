@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ make cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libxkbcommon-dev libgif-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation fonts-freefont-ttf)
+# xvfb, openbox, xdotool and x11-utils run the program under a real window manager in a test.
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libxkbcommon-dev libxcb1-dev libgif-dev
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils fonts-liberation
+          fonts-freefont-ttf)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

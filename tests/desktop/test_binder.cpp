@@ -535,7 +535,7 @@ TEST_F(BinderTest, TabOrderFollowsTheTable)
     showactive();
     find<QLineEdit>("txtin")->setFocus();
     QStringList seen;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 9; ++i) {
         QWidget* w = QApplication::focusWidget();
         ASSERT_TRUE(w);
         while (w && viewer.window(f) != w && w->objectName().startsWith("qt_"))
@@ -543,13 +543,79 @@ TEST_F(BinderTest, TabOrderFollowsTheTable)
         seen << w->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(seen, QStringList({"txtin", "chkx", "opta", "optb", "txtdeep", "cmbkind", "cmdgo", "cmdquit",
-                                 "txtnote", "tbsTabs"}));
+    // The two option buttons are one tab stop, the selected one.
+    EXPECT_EQ(seen, QStringList({"txtin", "chkx", "opta", "txtdeep", "cmbkind", "cmdgo", "cmdquit", "txtnote",
+                                 "tbsTabs"}));
     // Focus moved by the user is the model's focus too (the last Tab went round to the first box);
     // focus given by code moves the widget's.
     EXPECT_EQ(sys.focused(), &f.get("txtin"));
     f.get("txtdeep").setfocus();
     EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("txtdeep"));
+}
+
+// The widget that has the focus, by the name of its control (an inner part counts as its control).
+QString focusname(QWidget* window)
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w && w != window && w->objectName().startsWith("qt_"))
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+TEST_F(BinderTest, OptionButtonsAreOneTabStopAndTheArrowsMoveTheSelection)
+{
+    showactive();
+    find<QCheckBox>("chkx")->setFocus();
+    auto tab = [this](Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, m);
+        return focusname(win());
+    };
+    auto arrow = [this](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        return focusname(win());
+    };
+    EXPECT_EQ(tab(), "opta");
+    EXPECT_EQ(arrow(Qt::Key_Down), "optb");
+    EXPECT_TRUE(f.ctl<optionbutton>("optb").value());
+    EXPECT_FALSE(f.ctl<optionbutton>("opta").value());
+    EXPECT_EQ(arrow(Qt::Key_Right), "opta");  // round the end of the group
+    EXPECT_EQ(arrow(Qt::Key_Up), "optb");
+    EXPECT_EQ((std::vector<std::string>{"click:optb", "click:opta", "click:optb"}), events);
+
+    // The tab stop is the selected button, from either side; arrows never leave the group.
+    EXPECT_EQ(tab(), "txtdeep");
+    EXPECT_EQ(tab(Qt::ShiftModifier), "optb");
+    EXPECT_EQ(tab(Qt::ShiftModifier), "chkx");
+    f.ctl<optionbutton>("opta").setvalue(true);
+    EXPECT_EQ(tab(), "opta");
+    f.ctl<optionbutton>("optb").setenabled(false);
+    EXPECT_EQ(arrow(Qt::Key_Down), "opta");
+}
+
+TEST_F(BinderTest, AWindowThatOpensTakesItsFirstFocusFromTheTabOrder)
+{
+    struct firstcase {
+        const char* name;
+        std::function<void(testform&)> before;
+        const char* focus;
+    };
+    const firstcase cases[] = {
+        {"the first tab stop", [](testform&) {}, "txtin"},
+        {"the first one enabled", [](testform& t) { t.ctl<textbox>("txtin").setenabled(false); }, "chkx"},
+        {"the first one visible", [](testform& t) { t.ctl<textbox>("txtin").setvisible(false); }, "chkx"},
+        // The note box was built before the combo box but comes after it in the tab order.
+        {"past a disabled frame", [](testform& t) { t.ctl<frame>("fraouter").setenabled(false); }, "cmbkind"},
+        {"where the program put it", [](testform& t) { t.get("cmdquit").setfocus(); }, "cmdquit"},
+    };
+    for (const firstcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before(f);
+        showactive();
+        EXPECT_EQ(focusname(win()), c.focus);
+        EXPECT_EQ(sys.focused(), &f.get(c.focus));
+        f.close();
+        settle();
+    }
 }
 
 TEST_F(BinderTest, TheWindowSeesKeysFirstWhenItAsksTo)
@@ -656,6 +722,26 @@ TEST_F(BinderTest, GeometryIsReportedInTwipsAndFollowsTheModel)
     w->showMinimized();
     settle();
     EXPECT_EQ(f.windowstate(), winstate::minimised);
+}
+
+TEST_F(BinderTest, AnOuterSizeSetBeforeTheFrameIsDrawnHoldsWithTheRealFrame)
+{
+    // Set while the frame is still a guess, as the compact layout sets the main window's height.
+    f.setheight(5000);
+    f.setwidth(6600);
+    f.show();
+    settle();
+    QWidget* w = win();
+    ASSERT_TRUE(w->windowHandle() && w->windowHandle()->isExposed());
+    EXPECT_EQ(w->frameGeometry().height(), px(5000));
+    EXPECT_EQ(w->frameGeometry().width(), px(6600));
+    // The model keeps the twips it was given while the window stands where they put it.
+    EXPECT_EQ(f.height(), 5000);
+    EXPECT_EQ(f.width(), 6600);
+    f.setleft(400);
+    settle();
+    EXPECT_EQ(f.left(), 400);
+    EXPECT_EQ(w->frameGeometry().x(), px(400));
 }
 
 }  // namespace

@@ -97,3 +97,62 @@ TEST_F(resultstest, CompactPlacementSetsTopThenLeftBeforeTheWindowShows)
     app->sys.setviewer(nullptr);
     EXPECT_EQ(log.events, (std::vector<std::string>{"at 1995,0", "at 1995,2520", "shown"}));
 }
+
+namespace {
+
+struct interpcase {
+    const char* name;
+    int screenw, screenh;                         // pixels at 15 twips a pixel
+    double left, top;                             // the results window, 6915 x 5940 twips
+    double wantleft, wanttop;                     // the interpretation window, 5355 x 2340 twips
+};
+
+const interpcase interpcases[] = {
+    {"right of the results window", 1280, 1024, 6000, 3000, 12915, 3000},
+    {"right of it, kept on the screen", 1280, 1024, 6000, 14000, 12915, 15360 - 2340},
+    {"left of it at the screen's right edge", 1024, 768, 15360 - 6915, 2000, 15360 - 6915 - 5355, 2000},
+    {"below it where neither side has room", 1024, 768, 4215, 2790, 4215, 8730},
+    {"above it where below has no room", 1024, 768, 4215, 5500, 4215, 5500 - 2340},
+};
+
+}  // namespace
+
+TEST_F(resultstest, InterpretationWindowOpensBesideTheResultsClearOfTheirButtons)
+{
+    for (const interpcase& c : interpcases) {
+        SCOPED_TRACE(c.name);
+        svc.setscreen(c.screenw, c.screenh);
+        app->mainform.cmdshow().click();
+        app->result.placed(c.left, c.top, 6915, 5940);
+        app->result.cmdlan().click();
+        frmenterper& w = app->enterper;
+        ASSERT_TRUE(w.visible());
+        EXPECT_EQ(w.left(), c.wantleft);
+        EXPECT_EQ(w.top(), c.wanttop);
+
+        // Moved by the user, it stays where it is for the next button.
+        w.placed(10, 20, w.width(), w.height());
+        app->result.cmdri().click();
+        EXPECT_EQ(w.left(), 10);
+        EXPECT_EQ(w.top(), 20);
+        w.close();
+    }
+}
+
+TEST_F(resultstest, OnACompactScreenTheInterpretationWindowOpensAboveTheButtons)
+{
+    // The results window stands where the compact screen puts it, and no side has room: the
+    // interpretation window goes to the top of the screen, ending above the first row of buttons.
+    svc.setscreen(800, 600);
+    app->mainform.cmdshow().click();
+    ASSERT_EQ(app->result.top(), 1995);
+    ASSERT_EQ(app->result.left(), 2520);
+    app->result.cmdsl().click();
+    frmenterper& w = app->enterper;
+    EXPECT_EQ(w.left(), 2520);
+    EXPECT_EQ(w.top(), 0);
+    const double firstrow = 1995 + app->result.frainter().top() + app->result.cmdlan().top();
+    EXPECT_LE(w.top() + w.height(), firstrow);
+    EXPECT_EQ(app->result.top(), 1995);
+    EXPECT_EQ(app->result.left(), 2520);
+}
