@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,17 +18,6 @@
 #include "qtservices.h"
 
 namespace {
-
-TEST(QtServices, OnlyTheFirstCopyClaimsTheProgram)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    qtservices first, second;
-    first.lockpath = second.lockpath = dir.filePath("tidewell.lock");
-    EXPECT_FALSE(first.anotherinstance());
-    EXPECT_FALSE(first.anotherinstance());  // asking again does not see itself as another copy
-    EXPECT_TRUE(second.anotherinstance());
-}
 
 // Another copy of the program: a child process that takes the lock and keeps it until it dies,
 // without giving it back.
@@ -80,37 +70,50 @@ void writefile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-TEST(QtServices, ALiveCopyHoldsTheProgram)
-{
+// A copy of the program's services whose lock lies in a folder of the test's own.
+class LockTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    std::unique_ptr<qtservices> copy()
+    {
+        auto svc = std::make_unique<qtservices>();
+        svc->lockpath = path;
+        return svc;
+    }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("tidewell.lock");
+};
+
+TEST_F(LockTest, OnlyTheFirstCopyClaimsTheProgram)
+{
+    const auto first = copy(), second = copy();
+    EXPECT_FALSE(first->anotherinstance());
+    EXPECT_FALSE(first->anotherinstance());  // asking again does not see itself as another copy
+    EXPECT_TRUE(second->anotherinstance());
+}
+
+TEST_F(LockTest, ALiveCopyHoldsTheProgram)
+{
     othercopy other(path);
     ASSERT_TRUE(other.holds);
-    qtservices svc;
-    svc.lockpath = path;
-    EXPECT_TRUE(svc.anotherinstance());
+    EXPECT_TRUE(copy()->anotherinstance());
     // The computer was renamed while the copy ran: its lock names another host, and the copy
     // still holds the program.
     writefile(path, "1\ntest_desktop\nsomewhere-else\n");
-    EXPECT_TRUE(svc.anotherinstance());
+    EXPECT_TRUE(copy()->anotherinstance());
 }
 
-TEST(QtServices, TheLockOfACopyThatDiedIsTakenOver)
+TEST_F(LockTest, TheLockOfACopyThatDiedIsTakenOver)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("tidewell.lock");
     othercopy other(path);
     ASSERT_TRUE(other.holds);
     other.die();
     ASSERT_TRUE(QFile::exists(path));
-    qtservices svc;
-    svc.lockpath = path;
-    EXPECT_FALSE(svc.anotherinstance());
+    EXPECT_FALSE(copy()->anotherinstance());
 }
 
-TEST(QtServices, ALockThatNamesNoCopyRunningHereIsTakenOver)
+TEST_F(LockTest, ALockThatNamesNoCopyRunningHereIsTakenOver)
 {
     const struct {
         const char* name;
@@ -124,20 +127,16 @@ TEST(QtServices, ALockThatNamesNoCopyRunningHereIsTakenOver)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString path = dir.filePath("tidewell.lock");
         writefile(path, c.content);
-        qtservices first, second;
-        first.lockpath = second.lockpath = path;
-        EXPECT_FALSE(first.anotherinstance());
+        const auto first = copy(), second = copy();
+        EXPECT_FALSE(first->anotherinstance());
         // The lock now names this copy, which holds the program.
         QLockFile reader(path);
         qint64 pid = 0;
         QString host, app;
         ASSERT_TRUE(reader.getLockInfo(&pid, &host, &app));
         EXPECT_EQ(pid, QCoreApplication::applicationPid());
-        EXPECT_TRUE(second.anotherinstance());
+        EXPECT_TRUE(second->anotherinstance());
     }
 }
 
