@@ -10,7 +10,8 @@
 //   key FORM CODE SHIFT      a key press that a window sees before its controls
 //   close FORM               a window's close box (the main window's ends the program)
 //   answer WHAT VALUE        what the platform answers next: save NAME|cancel|fail,
-//                            print COPIES|cancel|fail, printer N (fails at its Nth call), capture
+//                            print COPIES|cancel|fail, printer N (fails at the Nth call that
+//                            one command makes of it) or printer ok, capture
 //                            ok|fail, write ok|fail, gif ok|fail, screen W H
 //   locale ,                 the decimal comma for the whole run (anywhere in the script)
 //
@@ -22,6 +23,7 @@
 // command; no text a user sees (windows, message boxes, files, the printer, settings, the chart)
 // holds "nan", "inf" or garbage; every engine field is finite; and a command that fails with "The
 // calculation is not possible" leaves the windows and the engine as they were before it.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -181,7 +183,6 @@ void checkchart(const chartspace& space)
     }
 }
 
-// Everything a user may see now, and everything written since the last look.
 // What the platform answers, beyond the recording services; and whether the chart has changed
 // since it was last looked at.
 struct platform {
@@ -189,6 +190,7 @@ struct platform {
     bool chartchanged = false;
 };
 
+// Everything a user may see now, and everything written since the last look.
 void checkshown(tidewell& app, recordingservices& svc, platform& pf, size_t& messagesseen)
 {
     // The chart as a drawing shows it, which follows every change the window reports.
@@ -390,10 +392,8 @@ void answer(recordingservices& svc, platform& pf, const std::vector<std::string_
         }
     } else if (what == "gif") {
         pf.gifok = v != "fail";
-    } else if (what == "screen" && w.size() >= 3) {
-        const std::vector<std::string_view> wh = words(v, 2);
-        if (wh.size() == 2)
-            svc.setscreen(std::max(number(wh[0], 1024), 1), std::max(number(wh[1], 768), 1));
+    } else if (what == "screen" && w.size() == 4) {
+        svc.setscreen(std::max(number(w[2], 1024), 1), std::max(number(w[3], 768), 1));
     }
 }
 
