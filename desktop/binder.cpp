@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -329,6 +330,25 @@ QColor qtcolour(colour c)
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
+// ---- the boundary between Qt and the model --------------------------------------------------
+
+void intomodel(const std::function<void()>& call)
+{
+    QString what;
+    try {
+        call();
+        return;
+    } catch (const std::exception& e) {
+        what = QString::fromUtf8(e.what());
+    } catch (...) {
+        what = QStringLiteral("Unknown error");
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tidewell"), what, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
 // ---- the views of a window and of its controls ------------------------------------------------
 
 namespace {
@@ -379,7 +399,7 @@ protected:
     void tell(void (qtviewer::*what)(qtviewer::formview&)) const
     {
         if (view_)
-            (viewer_->*what)(*view_);
+            intomodel([&] { (viewer_->*what)(*view_); });
     }
 
     qtviewer* viewer_;
@@ -475,8 +495,10 @@ public:
     {
         if (e->type() == QEvent::KeyPress) {
             if (!passedup(target, e)) {
-                viewer_.keypreview(target, e);
-                if (viewer_.optionarrow(target, e))
+                intomodel([&] { viewer_.keypreview(target, e); });
+                bool moved = false;
+                intomodel([&] { moved = viewer_.optionarrow(target, e); });
+                if (moved)
                     return true;
             }
             // Ctrl+Tab belongs to the window (its key handling turns the pages), not to the tab
@@ -534,7 +556,7 @@ qtviewer::qtviewer()
     decoest_ = QMargins(4, 23, 4, 4);
     appguard_ = new QObject;
     QObject::connect(qApp, &QApplication::focusChanged, appguard_,
-                     [this](QWidget*, QWidget* now) { focuschanged(now); });
+                     [this](QWidget*, QWidget* now) { intomodel([&] { focuschanged(now); }); });
     keys_ = std::make_unique<keyfilter>(*this);
     qApp->installEventFilter(keys_.get());
 }
@@ -747,7 +769,7 @@ void qtviewer::build(formview& v, control& c)
             QObject::connect(e, &QPlainTextEdit::textChanged, guard, [this, cv, e, alive] {
                 if (cv->syncing)
                     return;
-                static_cast<textbox&>(*cv->model).settext(fromdisplay(e->toPlainText()));
+                intomodel([&] { static_cast<textbox&>(*cv->model).settext(fromdisplay(e->toPlainText())); });
                 if (alive)
                     apply(*cv, prop::text);
             });
@@ -757,7 +779,7 @@ void qtviewer::build(formview& v, control& c)
             e->setReadOnly(d.locked);
             // textEdited comes only from the user; the model's own assignments arrive by apply().
             QObject::connect(e, &QLineEdit::textEdited, guard, [this, cv, alive](const QString& s) {
-                static_cast<textbox&>(*cv->model).settext(s.toStdString());
+                intomodel([&] { static_cast<textbox&>(*cv->model).settext(s.toStdString()); });
                 if (alive)
                     apply(*cv, prop::text);
             });
@@ -788,14 +810,15 @@ void qtviewer::build(formview& v, control& c)
         auto* b = new wrapbutton(d.graphical, parent);
         b->setAutoDefault(false);
         b->setDefault(d.isdefault);
-        QObject::connect(b, &QPushButton::clicked, guard, [cv] { static_cast<button&>(*cv->model).click(); });
+        QObject::connect(b, &QPushButton::clicked, guard,
+                         [cv] { intomodel([&] { static_cast<button&>(*cv->model).click(); }); });
         cv->w = b;
         break;
     }
     case ctlkind::checkbox: {
         auto* b = new QCheckBox(parent);
         QObject::connect(b, &QCheckBox::clicked, guard, [this, cv, alive] {
-            static_cast<checkbox&>(*cv->model).click();
+            intomodel([&] { static_cast<checkbox&>(*cv->model).click(); });
             if (alive)
                 apply(*cv, prop::value);
         });
@@ -809,7 +832,7 @@ void qtviewer::build(formview& v, control& c)
         QObject::connect(b, &QRadioButton::clicked, guard, [this, cv, alive] {
             auto& o = static_cast<optionbutton&>(*cv->model);
             if (!o.value())
-                o.setvalue(true);
+                intomodel([&] { o.setvalue(true); });
             if (alive)
                 apply(*cv, prop::value);
         });
@@ -833,13 +856,13 @@ void qtviewer::build(formview& v, control& c)
         QObject::connect(b, &QComboBox::activated, guard, [cv, sync, b, alive](int i) {
             if (cv->syncing)
                 return;
-            static_cast<combobox&>(*cv->model).setlistindex(i);
+            intomodel([&] { static_cast<combobox&>(*cv->model).setlistindex(i); });
             sync();
             if (alive)
                 showfromstart(*b->lineEdit(), true);
         });
         QObject::connect(b->lineEdit(), &QLineEdit::textEdited, guard, [cv, sync](const QString& t) {
-            static_cast<combobox&>(*cv->model).settext(t.toStdString());
+            intomodel([&] { static_cast<combobox&>(*cv->model).settext(t.toStdString()); });
             sync();
         });
         cv->w = b;
@@ -893,7 +916,8 @@ void qtviewer::build(formview& v, control& c)
             tb->setIcon(QIcon(tidewellimage(b.image)));
             tb->setToolTip(qs(b.tooltip));
             tb->setFixedSize(bw, bh);
-            QObject::connect(tb, &QToolButton::clicked, guard, [cv, i] { static_cast<toolbar&>(*cv->model).click(i); });
+            QObject::connect(tb, &QToolButton::clicked, guard,
+                             [cv, i] { intomodel([&] { static_cast<toolbar&>(*cv->model).click(i); }); });
             row->addWidget(tb);
             cv->tbbuttons.emplace_back(tb);
         }
@@ -944,7 +968,7 @@ void qtviewer::build(formview& v, control& c)
         QObject::connect(tw, &QTabWidget::currentChanged, guard, [this, cv, alive](int i) {
             if (cv->syncing || i < 0)
                 return;
-            static_cast<tabstrip&>(*cv->model).setselected(i + 1);
+            intomodel([&] { static_cast<tabstrip&>(*cv->model).setselected(i + 1); });
             if (alive)
                 apply(*cv, prop::tabs);
         });
@@ -991,7 +1015,8 @@ void qtviewer::buildmenu(formview& v, control& c)
         // A menu title; opening it raises its click, as the menus of this program always did.
         auto* m = new QMenu(qs(static_cast<menuitem&>(c).caption()), parent);
         m->setObjectName(qs(c.name()));
-        QObject::connect(m, &QMenu::aboutToShow, v.guard, [cv] { static_cast<menuitem&>(*cv->model).click(); });
+        QObject::connect(m, &QMenu::aboutToShow, v.guard,
+                         [cv] { intomodel([&] { static_cast<menuitem&>(*cv->model).click(); }); });
         cv->menu = m;
         a = m->menuAction();
     } else {
@@ -1003,7 +1028,7 @@ void qtviewer::buildmenu(formview& v, control& c)
                 a->setShortcut(QKeySequence::fromString(qs(d.shortcut), QKeySequence::PortableText));
             QPointer<QObject> alive(v.guard);
             QObject::connect(a, &QAction::triggered, v.guard, [this, cv, alive] {
-                static_cast<menuitem&>(*cv->model).click();
+                intomodel([&] { static_cast<menuitem&>(*cv->model).click(); });
                 if (alive)
                     apply(*cv, prop::checked);
             });

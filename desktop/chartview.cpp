@@ -416,10 +416,10 @@ std::unique_ptr<chartattachment> attachchart(qtviewer& viewer, form& f, const st
 
 // ---- the picture -------------------------------------------------------------------------------
 
-bool writechartgif(const chartspace& cs, const std::string& path, int widthpx, int heightpx)
+QImage chartpicture(const chartspace& cs, int widthpx, int heightpx)
 {
     if (widthpx <= 0 || heightpx <= 0)
-        return false;
+        return {};
     QGraphicsScene scene;
     auto* c = new tidechart(cs, QSizeF(widthpx, heightpx));
     scene.addItem(c);
@@ -433,5 +433,11 @@ bool writechartgif(const chartspace& cs, const std::string& path, int widthpx, i
     p.setRenderHint(QPainter::Antialiasing);
     scene.render(&p, area, area);
     p.end();
-    return writegif(image, path);
+    return image;
+}
+
+bool writechartgif(const chartspace& cs, const std::string& path, int widthpx, int heightpx)
+{
+    const QImage image = chartpicture(cs, widthpx, heightpx);
+    return !image.isNull() && writegif(image, path);
 }

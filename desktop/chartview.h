@@ -20,6 +20,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QImage>
 #include <QPointer>
 #include <QSizeF>
 #include <QStringList>
@@ -91,7 +92,10 @@ private:
 [[nodiscard]] std::unique_ptr<chartattachment> attachchart(qtviewer& viewer, form& f, const std::string& ctlname,
                                                            chartspace& cs);
 
-// The shown chart (or an empty one) drawn offscreen at widthpx x heightpx and written as a GIF
-// of 256 colours into `path`, replacing a file there. False when the size is not positive or
-// the file cannot be written; a file left half-written is removed.
+// The shown chart (or an empty one) drawn offscreen on white at widthpx x heightpx; a null
+// picture when the size is not positive.
+QImage chartpicture(const chartspace& cs, int widthpx, int heightpx);
+
+// That picture written as a GIF of 256 colours into `path`, replacing a file there. False when
+// the size is not positive or the file cannot be written; a file left half-written is removed.
 bool writechartgif(const chartspace& cs, const std::string& path, int widthpx, int heightpx);

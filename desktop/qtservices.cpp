@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
 #include <QTime>
 
 #include "binder.h"
@@ -85,16 +87,41 @@ void qtservices::savesetting(const std::string& app, const std::string& section,
     s.sync();
 }
 
+// The computer a lock file names; nothing when it cannot be read.
+static std::optional<QString> lockhost(const QLockFile& l)
+{
+    qint64 pid = 0;
+    QString host, app;
+    if (!l.getLockInfo(&pid, &host, &app))
+        return std::nullopt;
+    return host;
+}
+
 bool qtservices::anotherinstance()
 {
     if (lock_)
         return false;
     auto l = std::make_unique<QLockFile>(lockpath);
-    // Never stale by age: this copy holds the lock for as long as it runs. A lock whose process
-    // has died is still recognised and taken over.
+    // Never stale by age: this copy holds the lock for as long as it runs.
     l->setStaleLockTime(0);
-    if (!l->tryLock(0))
-        return l->error() == QLockFile::LockFailedError;
+    if (!l->tryLock(0)) {
+        if (l->error() != QLockFile::LockFailedError)
+            return false;  // no lock can be made here: run without one
+        std::optional<QString> host = lockhost(*l);
+        if (!host) {
+            QThread::msleep(100);  // a copy starting this moment may not have written its lock yet
+            host = lockhost(*l);
+        }
+        // tryLock takes over the lock of a copy on this computer that has died, so one that still
+        // names this computer is held by a running copy.
+        if (host == QSysInfo::machineHostName())
+            return true;
+        // An empty or damaged lock, or one written on another computer, names no copy running
+        // here: take it over. A running copy keeps its lock file locked and the removal then
+        // fails, so a live copy still holds the program.
+        if (!l->removeStaleLockFile() || !l->tryLock(0))
+            return l->error() == QLockFile::LockFailedError;
+    }
     lock_ = std::move(l);
     return false;
 }

@@ -39,8 +39,9 @@ public:
     void savesetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
     // Claims "tidewell.lock" in the user's runtime folder (the temporary folder when there is
-    // none) and keeps it until this object goes. True when a running copy holds it; a lock left
-    // by a copy that died is taken over.
+    // none) and keeps it until this object goes. True only when a running copy holds it: a lock
+    // left by a copy that died, an empty or damaged one and one written on another computer are
+    // taken over.
     bool anotherinstance() override;
     std::string programfolder() override;
     void setcurrentfolder(const std::string& folder) override;

@@ -1,6 +1,5 @@
 // The main window's design, its compact layout, load and closing, and the View, Help and Exit menu
 // commands. The entry workflow's handlers live in entry.cpp, readcalc.cpp and newclear.cpp.
-#include <ranges>
 #include <vector>
 
 #include "app.h"
@@ -18,7 +17,7 @@ frmMain::frmMain(mainapp& a) : form(a.sys, "frmMain"), app(a)
         {"txtna", &frmMain::txtna_Change},   {"txtk", &frmMain::txtk_Change},
     };
     for (const auto& [name, handler] : changes)
-        on(name, "change", [this, handler] { (this->*handler)(); });
+        on(name, "change", [this, h = handler] { (this->*h)(); });
 
     // Show results (cmdshow) and the File, Setting and Options commands beyond New and Exit are
     // registered by the layers that implement them.
@@ -35,7 +34,7 @@ frmMain::frmMain(mainapp& a) : form(a.sys, "frmMain"), app(a)
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
     };
     for (const auto& [name, handler] : clicks)
-        on(name, "click", [this, handler] { (this->*handler)(); });
+        on(name, "click", [this, h = handler] { (this->*h)(); });
 }
 
 formdesign frmMain::makeformdesign() const
@@ -275,9 +274,9 @@ void frmMain::formunload()
     // Snapshot first: each close takes its window out of the loaded list. A window closed by
     // another one's unload handling is skipped.
     const std::vector<form*> others = sys().loadedforms();
-    for (form* f : others | std::views::reverse)
-        if (f != this && f->loaded())
-            f->close();
+    for (auto it = others.rbegin(); it != others.rend(); ++it)
+        if (*it != this && (*it)->loaded())
+            (*it)->close();
 
     if (windowstate() == winstate::minimised)
         return;

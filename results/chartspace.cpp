@@ -41,6 +41,15 @@ double readback(const std::string& s)
     return x;
 }
 
+// v / 10^exponent. Below the normal range 10^exponent keeps only some of its digits, and from
+// 1E-324 on it is 0, so a value that small is first scaled up into the normal range.
+double mantissa(double v, int exponent)
+{
+    if (exponent < -300)
+        return v * 1e300 / std::pow(10.0, exponent + 300);
+    return v / std::pow(10.0, exponent);
+}
+
 }  // namespace
 
 std::string chartnumber(double v, const std::string& pattern)
@@ -68,11 +77,11 @@ std::string chartnumber(double v, const std::string& pattern)
     double m = v;
     if (v != 0) {
         exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-        m = v / std::pow(10.0, exponent);
+        m = mantissa(v, exponent);
         // Rounding the mantissa may carry it to 10.
         if (std::fabs(readback(fixedtext(m, decimals))) >= 10) {
             ++exponent;
-            m = v / std::pow(10.0, exponent);
+            m = mantissa(v, exponent);
         }
     }
     std::string out = localised(fixedtext(m, decimals)) + "E";

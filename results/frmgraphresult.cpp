@@ -123,7 +123,7 @@ frmgraphresult::frmgraphresult(tidewell& a) : form(a.sys, "frmgraphresult"), app
         {"cmdprint", &frmgraphresult::cmdprint_Click},
     };
     for (const auto& [name, handler] : clicks)
-        on(name, "click", [this, handler] { (this->*handler)(); });
+        on(name, "click", [this, h = handler] { (this->*h)(); });
 }
 
 formdesign frmgraphresult::makeformdesign() const

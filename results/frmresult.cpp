@@ -18,7 +18,7 @@ frmresult::frmresult(tidewell& a) : form(a.sys, "frmresult"), app(a)
         {"cmdsl", &frmresult::cmdsl_Click},
     };
     for (const auto& [name, handler] : clicks)
-        on(name, "click", [this, handler] { (this->*handler)(); });
+        on(name, "click", [this, h = handler] { (this->*h)(); });
 }
 
 formdesign frmresult::makeformdesign() const

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <QWindow>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@ public:
     testform(windows& sys, std::string name) : form(sys, std::move(name)) {}
     std::vector<std::pair<int, int>> keys;
     int unloads = 0;
+    bool keysthrow = false;
 
 protected:
     formdesign makeformdesign() const override
@@ -108,7 +111,12 @@ protected:
         };
     }
     void formunload() override { ++unloads; }
-    void formkeydown(int key, int shift) override { keys.emplace_back(key, shift); }
+    void formkeydown(int key, int shift) override
+    {
+        if (keysthrow)
+            throw std::runtime_error("the key handler failed");
+        keys.emplace_back(key, shift);
+    }
 };
 
 class BinderTest : public testing::Test {
@@ -397,6 +405,71 @@ TEST_F(BinderTest, UserActionsRaiseTheModelsHandlers)
     events.clear();
     QTest::mouseClick(find<QPushButton>("cmdgo"), Qt::LeftButton);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(BinderTest, AThrowingHandlerIsShownInABoxAndTheProgramGoesOn)
+{
+    showactive();
+    struct boxseen {
+        QString title, text;
+        int count = 0;
+    };
+    // Reads and closes the message box that the next handler shows.
+    const auto answer = [](boxseen& seen) {
+        QTimer::singleShot(0, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = {box->windowTitle(), box->text(), seen.count + 1};
+                box->accept();
+            }
+        });
+    };
+    struct throwcase {
+        const char* name;
+        const char* ctl;
+        const char* event;
+        std::function<void(BinderTest&)> act;
+    };
+    const throwcase cases[] = {
+        {"button", "cmdgo", "click", [](BinderTest& b) { QTest::mouseClick(b.find<QPushButton>("cmdgo"), Qt::LeftButton); }},
+        {"typing", "txtin", "change", [](BinderTest& b) { QTest::keyClicks(b.find<QLineEdit>("txtin"), "5"); }},
+        {"check box", "chkx", "click", [](BinderTest& b) { QTest::mouseClick(b.find<QCheckBox>("chkx"), Qt::LeftButton); }},
+        {"menu", "mnuFileOpen", "click", [](BinderTest& b) { b.viewer.action(b.f.get("mnuFileOpen"))->trigger(); }},
+        {"combo choice", "cmbkind", "click", [](BinderTest& b) { b.find<QComboBox>("cmbkind")->activated(1); }},
+        {"tab", "tbsTabs", "click",
+         [](BinderTest& b) {
+             auto* tabs = b.find<QTabWidget>("tbsTabs");
+             tabs->setCurrentIndex(1 - tabs->currentIndex());
+         }},
+    };
+    for (const throwcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.on(c.ctl, c.event, [] { throw std::runtime_error("the handler failed"); });
+        boxseen seen;
+        answer(seen);
+        c.act(*this);
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_EQ(seen.title, "Tidewell");
+        EXPECT_EQ(seen.text, "the handler failed");
+
+        // The program goes on: the same control reaches a handler that works.
+        bool reached = false;
+        f.on(c.ctl, c.event, [&reached] { reached = true; });
+        c.act(*this);
+        EXPECT_TRUE(reached);
+        f.on(c.ctl, c.event, [] {});
+    }
+
+    // A key the window sees before its controls.
+    f.keysthrow = true;
+    boxseen seen;
+    answer(seen);
+    QTest::keyClick(find<QLineEdit>("txtin"), Qt::Key_F2);
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.text, "the key handler failed");
+    f.keysthrow = false;
+    f.keys.clear();
+    QTest::keyClick(find<QLineEdit>("txtin"), Qt::Key_F2);
+    EXPECT_EQ(f.keys.size(), 1u);
 }
 
 TEST_F(BinderTest, ComboTypingAndChoosingGoThroughTheModel)

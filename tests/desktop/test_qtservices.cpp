@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,37 +19,125 @@
 
 namespace {
 
-TEST(QtServices, OnlyTheFirstCopyClaimsTheProgram)
+// Another copy of the program: a child process that takes the lock and keeps it until it dies,
+// without giving it back.
+class othercopy {
+public:
+    explicit othercopy(const QString& path)
+    {
+        if (pipe(up_) != 0 || pipe(down_) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            auto* lock = new QLockFile(path);  // never unlocked: the child dies holding it
+            const char took = lock->tryLock(0) ? 'y' : 'n';
+            char c = 0;
+            if (write(up_[1], &took, 1) == 1)
+                (void)!read(down_[0], &c, 1);
+            _exit(0);
+        }
+        char took = 0;
+        holds = pid_ > 0 && read(up_[0], &took, 1) == 1 && took == 'y';
+    }
+    ~othercopy() { die(); }
+    othercopy(const othercopy&) = delete;
+    othercopy& operator=(const othercopy&) = delete;
+
+    void die()
+    {
+        if (pid_ <= 0)
+            return;
+        const char go = 'q';
+        (void)!write(down_[1], &go, 1);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        for (int fd : {up_[0], up_[1], down_[0], down_[1]})
+            close(fd);
+    }
+
+    bool holds = false;
+
+private:
+    pid_t pid_ = -1;
+    int up_[2] = {-1, -1}, down_[2] = {-1, -1};
+};
+
+void writefile(const QString& path, const QByteArray& bytes)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    qtservices first, second;
-    first.lockpath = second.lockpath = dir.filePath("tidewell.lock");
-    EXPECT_FALSE(first.anotherinstance());
-    EXPECT_FALSE(first.anotherinstance());  // asking again does not see itself as another copy
-    EXPECT_TRUE(second.anotherinstance());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-TEST(QtServices, TheLockOfACopyThatDiedIsTakenOver)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("tidewell.lock");
-    // A child takes the lock and dies without giving it back.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto* lock = new QLockFile(path);
-        _exit(lock->tryLock(0) ? 0 : 1);
+// A copy of the program's services whose lock lies in a folder of the test's own.
+class LockTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    std::unique_ptr<qtservices> copy()
+    {
+        auto svc = std::make_unique<qtservices>();
+        svc->lockpath = path;
+        return svc;
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    ASSERT_TRUE(QFile::exists(path));
 
-    qtservices svc;
-    svc.lockpath = path;
-    EXPECT_FALSE(svc.anotherinstance());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tidewell.lock");
+};
+
+TEST_F(LockTest, OnlyTheFirstCopyClaimsTheProgram)
+{
+    const auto first = copy(), second = copy();
+    EXPECT_FALSE(first->anotherinstance());
+    EXPECT_FALSE(first->anotherinstance());  // asking again does not see itself as another copy
+    EXPECT_TRUE(second->anotherinstance());
+}
+
+TEST_F(LockTest, ALiveCopyHoldsTheProgram)
+{
+    othercopy other(path);
+    ASSERT_TRUE(other.holds);
+    EXPECT_TRUE(copy()->anotherinstance());
+    // The computer was renamed while the copy ran: its lock names another host, and the copy
+    // still holds the program.
+    writefile(path, "1\ntest_desktop\nsomewhere-else\n");
+    EXPECT_TRUE(copy()->anotherinstance());
+}
+
+TEST_F(LockTest, TheLockOfACopyThatDiedIsTakenOver)
+{
+    othercopy other(path);
+    ASSERT_TRUE(other.holds);
+    other.die();
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(copy()->anotherinstance());
+}
+
+TEST_F(LockTest, ALockThatNamesNoCopyRunningHereIsTakenOver)
+{
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"empty", ""},
+        {"garbage", QByteArray("\x01\xff garbage\n\n", 12)},
+        {"pid only", "12"},
+        {"not a pid", "tidewell\ntidewell\n"},
+        {"another host", "1\ntidewell\nsomewhere-else\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writefile(path, c.content);
+        const auto first = copy(), second = copy();
+        EXPECT_FALSE(first->anotherinstance());
+        // The lock now names this copy, which holds the program.
+        QLockFile reader(path);
+        qint64 pid = 0;
+        QString host, app;
+        ASSERT_TRUE(reader.getLockInfo(&pid, &host, &app));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        EXPECT_TRUE(second->anotherinstance());
+    }
 }
 
 TEST(QtServices, SettingsGoUnderTheApplicationAndSection)

@@ -30,6 +30,8 @@ const numbercase numbercases[] = {
     {"NegativeMantissa", -2.5e7, "0.00E-00", "-2.50E07"},
     {"MantissaCarriesToTen", 9.999e-5, "0.00E-00", "1.00E-04"},
     {"ThreeExponentDigits", 1e-100, "0.00E-00", "1.00E-100"},
+    {"SubnormalValue", 2.5e-310, "0.00E-00", "2.50E-310"},
+    {"SmallestDouble", 0x1p-1074, "0.00E+00", "4.94E-324"},
     {"PlusShowsTheSign", 2.5e7, "0.00E+00", "2.50E+07"},
     {"PlusNegativeExponent", 0.05, "0.00E+00", "5.00E-02"},
     {"TrailingBlankAfterExponent", 1500, "0.00E-00 ", "1.50E03 "},

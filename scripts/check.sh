@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The full check: the whole suite built with GCC and with Clang, warnings failing the build; once
+# more built with Clang under AddressSanitizer and UndefinedBehaviorSanitizer, where any report
+# fails the run; and each fuzz harness for FUZZ_SECONDS seconds (60 unless set). Installs what it
+# needs with apt-get, as setup.sh does, and builds into build-gcc/, build-clang/, build-asan/ and
+# build-fuzz/. Ends at the first failure, with a non-zero status.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fuzzseconds="${FUZZ_SECONDS:-60}"
+jobs="$(nproc)"
+passed=0
+
+bash scripts/install.sh clang libclang-rt-14-dev llvm-14
+
+step() { printf '\n==== %s\n' "$*"; }
+
+# build DIR COMPILER CMAKE-OPTIONS...
+build() {
+  local dir=$1 compiler=$2
+  shift 2
+  CXX="$compiler" cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWELL_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+}
+
+suite() {
+  (cd "$1" && ctest --output-on-failure -j"$jobs")
+  passed=$((passed + 1))
+}
+
+step "The suite with GCC"
+build build-gcc g++
+suite build-gcc
+
+step "The suite with Clang"
+build build-clang clang++
+suite build-clang
+
+step "The suite with Clang under AddressSanitizer and UndefinedBehaviorSanitizer"
+build build-asan clang++ -DTIDEWELL_SANITIZE=ON -DTIDEWELL_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-asan
+
+step "Each fuzz harness for ${fuzzseconds} seconds"
+build build-fuzz clang++ -DTIDEWELL_FUZZ=ON -DTIDEWELL_GUI=OFF -DTIDEWELL_TESTS=OFF -DTIDEWELL_BENCH=OFF
+harnesses=(numtext road)
+pids=()
+for h in "${harnesses[@]}"; do
+  # The seeds are copied, so that what a run adds stays in the build folder.
+  work="build-fuzz/corpus-$h"
+  rm -rf "$work" && mkdir -p "$work" && cp fuzz/corpus/"$h"/* "$work"/
+  rm -f build-fuzz/"$h"-crash-* build-fuzz/"$h"-timeout-* build-fuzz/"$h"-oom-*
+  ./build-fuzz/fuzz/fuzz_"$h" -max_total_time="$fuzzseconds" -timeout=10 -dict=fuzz/"$h".dict \
+    -artifact_prefix=build-fuzz/"$h"- "$work" >build-fuzz/"$h".log 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in "${!harnesses[@]}"; do
+  h=${harnesses[$i]}
+  if wait "${pids[$i]}"; then
+    echo "fuzz_$h: $(grep -E '^#[0-9]+[[:space:]]+DONE' build-fuzz/"$h".log | tail -1)"
+    passed=$((passed + 1))
+  else
+    echo "fuzz_$h found a fault (build-fuzz/$h.log, the input is build-fuzz/$h-crash-*):"
+    grep -E '^\*\*\*|ERROR|SUMMARY' build-fuzz/"$h".log | head -20
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ]
+
+echo
+echo "check: $passed passed, 0 failed"
