@@ -459,15 +459,22 @@ TEST_F(BinderTest, AThrowingHandlerIsShownInABoxAndTheProgramGoesOn)
         f.on(c.ctl, c.event, [] {});
     }
 
-    // A key the window sees before its controls.
+    // A key the window sees before its controls, pressed where the user types; each message box
+    // takes the window's activation, which the user gives back before typing again.
+    const auto giveback = [this] {
+        showactive();
+        find<QLineEdit>("txtin")->setFocus();
+    };
     f.keysthrow = true;
     boxseen seen;
+    giveback();
     answer(seen);
     QTest::keyClick(find<QLineEdit>("txtin"), Qt::Key_F2);
     EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.text, "the key handler failed");
     f.keysthrow = false;
     f.keys.clear();
+    giveback();
     QTest::keyClick(find<QLineEdit>("txtin"), Qt::Key_F2);
     EXPECT_EQ(f.keys.size(), 1u);
 }
