@@ -414,6 +414,8 @@ control& form::get(const std::string& n)
     return *it->second;
 }
 
+void form::declare(design d) { declared_.push_back(std::move(d)); }
+
 bool form::has(const std::string& n) const { return controls_.count(n) != 0; }
 
 std::vector<control*> form::taborder()

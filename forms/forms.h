@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -353,7 +354,8 @@ public:
 
     control& get(const std::string& name);              // loads the window if needed
     bool has(const std::string& name) const;
-    template <class T> T& ctl(const std::string& name) { return static_cast<T&>(get(name)); }
+    // The control as the class of its kind; std::logic_error when it is of another kind.
+    template <class T> T& ctl(const std::string& name);
     // The controls in the order of the design table; empty when not loaded.
     const std::vector<control*>& controls() const { return order_; }
     // Tab stops in tab order.
@@ -371,14 +373,21 @@ public:
 
 protected:
     virtual formdesign makeformdesign() const = 0;
-    virtual std::vector<design> makedesign() const = 0;
+    // The control table; by default the rows the window's controls declared (ctlref), in the
+    // order of their declarations.
+    virtual std::vector<design> makedesign() const { return declared_; }
     virtual void formload() {}
     virtual void formunload() {}
     virtual void formkeydown(int, int) {}
 
 private:
+    template <class T> friend class ctlref;
+    friend class ctlrows;
+    void declare(design d);
+
     windows& sys_;
     std::string name_;
+    std::vector<design> declared_;
     bool loaded_ = false, loading_ = false, visible_ = false, modal_ = false;
     form* owner_ = nullptr;
     formdesign fdesign_;
@@ -390,6 +399,72 @@ private:
     std::vector<control*> order_;
     std::map<std::string, std::function<void()>> handlers_;
     std::map<std::string, std::function<void(const std::string&)>> buttonhandlers_;
+};
+
+// The kind each control class is made for.
+template <class T> struct kindtrait;
+#define TW_KIND(type, k) \
+    template <> struct kindtrait<type> { static constexpr ctlkind value = ctlkind::k; };
+TW_KIND(textbox, textbox)
+TW_KIND(label, label)
+TW_KIND(frame, frame)
+TW_KIND(button, button)
+TW_KIND(checkbox, checkbox)
+TW_KIND(optionbutton, option)
+TW_KIND(combobox, combo)
+TW_KIND(picture, picture)
+TW_KIND(menuitem, menuitem)
+TW_KIND(toolbar, toolbar)
+TW_KIND(statusbar, statusbar)
+TW_KIND(line, line)
+TW_KIND(tabstrip, tabstrip)
+#undef TW_KIND
+template <class T> inline constexpr ctlkind kindof = kindtrait<T>::value;
+
+// A control as the class of its kind, or as a class its kind shares (captioned); a control of
+// another kind is a fault of the program, std::logic_error.
+template <class T> T& as(control& c)
+{
+    if (auto* p = dynamic_cast<T*>(&c))
+        return *p;
+    throw std::logic_error("control " + c.owner().name() + "." + c.name() + " is not of the kind asked for");
+}
+template <class T> const T& as(const control& c) { return as<T>(const_cast<control&>(c)); }
+
+template <class T> T& form::ctl(const std::string& name) { return as<T>(get(name)); }
+
+// A control declared once, as a member of its window's class: the declaration gives the design
+// row (its name and, from T, its kind), in the order of the window's control table, and the
+// member is the typed accessor, txtt(), which loads the window as any use of a control does.
+// TW_CONTROL(textbox, txtt, {.container = "Frame4", .left = 2040, ...}) declares one.
+template <class T>
+class ctlref {
+public:
+    ctlref(form& f, const char* name, design d) : form_(&f), name_(name)
+    {
+        d.name = name;
+        d.kind = kindof<T>;
+        f.declare(std::move(d));
+    }
+    T& operator()() const { return form_->ctl<T>(name_); }
+    const char* name() const { return name_; }
+
+private:
+    form* form_;
+    const char* name_;
+};
+
+#define TW_CONTROL(type, id, ...) ctlref<type> id{*this, #id, __VA_ARGS__}
+
+// Rows that a window builds from a table of its own (one per index, say), declared in their place
+// among the window's controls and reached by name.
+class ctlrows {
+public:
+    ctlrows(form& f, std::vector<design> rows)
+    {
+        for (design& d : rows)
+            f.declare(std::move(d));
+    }
 };
 
 // The program's windows as a whole: the services, the viewer and the loaded windows in order.

@@ -248,3 +248,53 @@ TEST(compact, ScreenIsCompactOnlyAtExactly800By600Pixels)
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose controls are declared once: each member gives its row and its accessor.
+class declaredform : public form {
+public:
+    explicit declaredform(windows& w) : form(w, "frmdeclared") {}
+    TW_CONTROL(frame, fra, {.caption = "Frame", .left = 100, .top = 100, .width = 2000, .height = 1500});
+    TW_CONTROL(textbox, txta, {.container = "fra", .caption = "start", .tab = 1});
+    ctlrows pair{*this,
+                 {{.name = "lblx", .kind = ctlkind::label, .container = "fra", .caption = "x"},
+                  {.name = "chkx", .kind = ctlkind::checkbox, .container = "fra"}}};
+    TW_CONTROL(button, cmdgo, {.caption = "&Go", .tab = 2});
+
+protected:
+    formdesign makeformdesign() const override { return {.caption = "Declared"}; }
+};
+
+}  // namespace
+
+TEST(DeclaredControls, RowsFollowTheDeclarationsAndAccessorsGiveTheirKind)
+{
+    recordingservices svc;
+    windows sys(svc);
+    declaredform f(sys);
+    EXPECT_FALSE(f.loaded()) << "declaring the controls does not load the window";
+
+    textbox& t = f.txta();
+    EXPECT_TRUE(f.loaded());
+    EXPECT_EQ(t.text(), "start");
+    EXPECT_EQ(&t.owner(), &f);
+    EXPECT_EQ(t.container(), &f.fra());
+    EXPECT_EQ(f.cmdgo().caption(), "&Go");
+    EXPECT_EQ(f.ctl<checkbox>("chkx").kind(), ctlkind::checkbox);
+
+    std::vector<std::string> order;
+    for (const control* c : f.controls())
+        order.push_back(c->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"fra", "txta", "lblx", "chkx", "cmdgo"}));
+
+    // A control asked for as another kind is a fault of the program, not a quiet cast.
+    EXPECT_THROW(f.ctl<textbox>("cmdgo"), std::logic_error);
+    EXPECT_THROW(as<checkbox>(f.get("lblx")), std::logic_error);
+    EXPECT_EQ(as<captioned>(f.get("lblx")).caption(), "x");
+
+    // Closed and used again, the window is built from the same declarations.
+    f.close();
+    EXPECT_EQ(f.txta().text(), "start");
+    EXPECT_EQ(f.controls().size(), 5u);
+}
