@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app.h"
+#include "palette.h"
 
 frmAbout::frmAbout(mainapp& a) : form(a.sys, "frmAbout"), app(a)
 {
@@ -20,13 +21,13 @@ std::vector<design> frmAbout::makedesign() const
         {.name = "Image1", .kind = ctlkind::picture, .left = 120, .top = 120, .width = 1395, .height = 1395,
          .border = true, .image = "picture", .stretch = true},
         {.name = "lblTitle", .kind = ctlkind::label, .left = 1680, .top = 240, .width = 4095, .height = 480,
-         .fore = 0x00004040, .font = {.name = "Arial", .size = 9.75, .bold = true}},
+         .fore = cololive, .font = {.name = "Arial", .size = 9.75, .bold = true}},
         {.name = "lblVersion", .kind = ctlkind::label, .left = 1800, .top = 780, .width = 4095, .height = 225,
          .font = {.name = "Arial", .size = 8.25, .bold = true, .italic = true}},
         {.name = "lblDescription", .kind = ctlkind::label,
          .caption = "This program developed in order to Determination of Some water corrosion indices and pH "
                     "effect on the amounts of them.",
-         .left = 1560, .top = 1200, .width = 4545, .height = 690, .fore = 0x00808000,
+         .left = 1560, .top = 1200, .width = 4545, .height = 690, .fore = colteal,
          .font = {.name = "Arial", .size = 8.25, .bold = true}},
         {.name = "Line1", .kind = ctlkind::line, .left = 120, .top = 2040, .width = 5880, .height = 0},
         {.name = "cmdOK", .kind = ctlkind::button, .caption = "OK", .left = 4680, .top = 3000, .width = 1215, .height = 345,

@@ -39,14 +39,13 @@ frmMain::frmMain(mainapp& a) : form(a.sys, "frmMain"), app(a)
 
 formdesign frmMain::makeformdesign() const
 {
-    return {.caption = apptitle, .clientwidth = 10650, .clientheight = 8190, .back = 0x00FF8080,
+    return {.caption = apptitle, .clientwidth = 10650, .clientheight = 8190, .back = colperiwinkle,
             .style = formdesign::border::sizable, .icon = "icon"};
 }
 
 std::vector<design> frmMain::makedesign() const
 {
     const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
-    constexpr colour darkblue = 0x00C00000;
 
     // Inside each frame the rows stand 360 twips apart from Top 240; a label sits left of its box,
     // 30 twips lower so that the two texts share a baseline.
@@ -67,7 +66,7 @@ std::vector<design> frmMain::makedesign() const
 
         // The analysis.
         {.name = "frawater", .kind = ctlkind::frame, .caption = "Enter water characteristics below :",
-         .left = 120, .top = 600, .width = 8415, .height = 5415, .fore = darkblue, .font = arialbold},
+         .left = 120, .top = 600, .width = 8415, .height = 5415, .fore = coldarkblue, .font = arialbold},
 
         {.name = "Frame4", .kind = ctlkind::frame, .container = "frawater", .left = 240, .top = 240, .width = 3855, .height = 1575},
         {.name = "lblt", .kind = ctlkind::label, .container = "Frame4", .caption = "Temperture (T)     =  ",
@@ -94,7 +93,7 @@ std::vector<design> frmMain::makedesign() const
          .tab = 5, .tooltip = "As mg/L", .back = colcyan},
 
         {.name = "frmanions", .kind = ctlkind::frame, .container = "frawater", .caption = "Anions :",
-         .left = 240, .top = 1920, .width = 3855, .height = 3255, .fore = darkblue, .enabled = false, .font = arialbold},
+         .left = 240, .top = 1920, .width = 3855, .height = 3255, .fore = coldarkblue, .enabled = false, .font = arialbold},
         {.name = "lblso4", .kind = ctlkind::label, .container = "frmanions", .caption = "Solphate as SO4         =",
          .left = 120, .top = 270, .width = 1815, .height = 255, .enabled = false},
         {.name = "txtso4", .kind = ctlkind::textbox, .container = "frmanions", .left = 2040, .top = 240, .width = 1335, .height = 285,
@@ -125,7 +124,7 @@ std::vector<design> frmMain::makedesign() const
          .tab = 12, .tooltip = "As mg/L", .back = collightblue, .enabled = false},
 
         {.name = "frmcations", .kind = ctlkind::frame, .container = "frawater", .caption = "cations :",
-         .left = 4320, .top = 1560, .width = 3855, .height = 3615, .fore = darkblue, .font = arialbold},
+         .left = 4320, .top = 1560, .width = 3855, .height = 3615, .fore = coldarkblue, .font = arialbold},
         {.name = "lblca", .kind = ctlkind::label, .container = "frmcations", .caption = "  Calcium as Ca             =",
          .left = 120, .top = 270, .width = 1935, .height = 255},
         {.name = "txtca", .kind = ctlkind::textbox, .container = "frmcations", .left = 2160, .top = 240, .width = 1335, .height = 285,
@@ -163,9 +162,9 @@ std::vector<design> frmMain::makedesign() const
         {.name = "Image1", .kind = ctlkind::picture, .left = 9000, .top = 600, .width = 1455, .height = 1455,
          .border = true, .image = "picture", .stretch = true},
         {.name = "cmdread", .kind = ctlkind::button, .caption = "&Read Data", .left = 9000, .top = 2160, .width = 1455, .height = 495,
-         .tab = 21, .back = 0x00FF8080, .enabled = false, .font = arialbold, .graphical = true},
+         .tab = 21, .back = colperiwinkle, .enabled = false, .font = arialbold, .graphical = true},
         {.name = "cmdcalc", .kind = ctlkind::button, .caption = "&Calculate", .left = 9000, .top = 2760, .width = 1455, .height = 495,
-         .tab = 22, .back = 0x00C0FFFF, .enabled = false, .font = arialbold, .graphical = true},
+         .tab = 22, .back = colpaleyellow, .enabled = false, .font = arialbold, .graphical = true},
         {.name = "cmdclear", .kind = ctlkind::button, .caption = "&Clear", .left = 9000, .top = 3360, .width = 1455, .height = 495,
          .tab = 28, .back = colbuttonface, .enabled = false, .font = arialbold, .graphical = true},
         {.name = "cmdshow", .kind = ctlkind::button, .caption = "&Show results", .left = 9000, .top = 3960, .width = 1455, .height = 495,
@@ -176,9 +175,9 @@ std::vector<design> frmMain::makedesign() const
 
         // Sample particulars, echoed read-only; the disabled frame keeps them out of reach.
         {.name = "frasample", .kind = ctlkind::frame, .caption = "Sample properties :",
-         .left = 120, .top = 6120, .width = 6840, .height = 1575, .fore = darkblue, .enabled = false, .font = arialbold},
+         .left = 120, .top = 6120, .width = 6840, .height = 1575, .fore = coldarkblue, .enabled = false, .font = arialbold},
         {.name = "txtnam", .kind = ctlkind::textbox, .container = "frasample", .left = 120, .top = 240, .width = 3135, .height = 495,
-         .tab = 60, .back = 0x00FFFFFF, .multiline = true, .scrollv = true, .locked = true},
+         .tab = 60, .back = colwhite, .multiline = true, .scrollv = true, .locked = true},
         {.name = "txtorg", .kind = ctlkind::textbox, .container = "frasample", .left = 3360, .top = 240, .width = 3135, .height = 495,
          .tab = 62, .back = colwindow, .multiline = true, .scrollv = true, .locked = true},
         {.name = "txtdat", .kind = ctlkind::textbox, .container = "frasample", .left = 120, .top = 840, .width = 3135, .height = 495,
@@ -188,7 +187,7 @@ std::vector<design> frmMain::makedesign() const
 
         // The anion-cation balance; filled and enabled by the accuracy button.
         {.name = "fraaccuracy", .kind = ctlkind::frame, .caption = "Accuracy Test Results :",
-         .left = 7080, .top = 6120, .width = 3375, .height = 1605, .fore = darkblue, .enabled = false, .font = arialbold},
+         .left = 7080, .top = 6120, .width = 3375, .height = 1605, .fore = coldarkblue, .enabled = false, .font = arialbold},
         {.name = "lblsumca", .kind = ctlkind::label, .container = "fraaccuracy", .caption = "Sum of Cations =",
          .left = 120, .top = 330, .width = 1935, .height = 255, .enabled = false},
         {.name = "txtsumca", .kind = ctlkind::textbox, .container = "fraaccuracy", .left = 2100, .top = 300, .width = 1155, .height = 285,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app.h"
+#include "palette.h"
 
 frmSplash::frmSplash(mainapp& a) : form(a.sys, "frmSplash"), app(a) {}
 
@@ -13,18 +14,16 @@ formdesign frmSplash::makeformdesign() const
 
 std::vector<design> frmSplash::makedesign() const
 {
-    constexpr colour darkblue = 0x00C00000;
-    constexpr colour green = 0x00008000;
     // The frame is larger than the window so that its border lies outside the visible area.
     return {
         {.name = "fraMainFrame", .kind = ctlkind::frame, .left = -240, .top = -120, .width = 7140, .height = 3030},
         {.name = "Image1", .kind = ctlkind::picture, .container = "fraMainFrame", .left = 360, .top = 600, .width = 1455,
          .height = 1455, .border = true, .image = "picture", .stretch = true},
         {.name = "lblProductName", .kind = ctlkind::label, .container = "fraMainFrame", .left = 2040, .top = 720,
-         .width = 1275, .height = 330, .fore = darkblue,
+         .width = 1275, .height = 330, .fore = coldarkblue,
          .font = {.name = "MS Sans Serif", .size = 13.5, .bold = true}, .autosize = true},
         {.name = "lblPlatform", .kind = ctlkind::label, .container = "fraMainFrame", .caption = "Windows 98,2000,xp,vista",
-         .left = 1980, .top = 1440, .width = 3480, .height = 330, .fore = green,
+         .left = 1980, .top = 1440, .width = 3480, .height = 330, .fore = coldarkgreen,
          .font = {.name = "MS Sans Serif", .size = 13.5}, .align = halign::right, .autosize = true},
         {.name = "lblVersion", .kind = ctlkind::label, .container = "fraMainFrame", .left = 2640, .top = 1920,
          .width = 1560, .height = 300, .font = {.name = "MS Sans Serif", .size = 12, .bold = true},

@@ -1,5 +1,6 @@
 // The sample-particulars dialog and its echo in the main window's sample frame.
 #include "app.h"
+#include "palette.h"
 
 frmproperties::frmproperties(mainapp& a) : form(a.sys, "frmproperties"), app(a)
 {
@@ -19,13 +20,12 @@ formdesign frmproperties::makeformdesign() const
 std::vector<design> frmproperties::makedesign() const
 {
     const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
-    constexpr colour darkblue = 0x00C00000;
 
     // The labels size themselves to their captions. The gaps in the tab numbers are the places of
     // the frames and labels, which take no focus.
     return {
         {.name = "Frame1", .kind = ctlkind::frame, .caption = "Operator and organization :",
-         .left = 120, .top = 240, .width = 3975, .height = 1695, .fore = darkblue, .font = arialbold},
+         .left = 120, .top = 240, .width = 3975, .height = 1695, .fore = coldarkblue, .font = arialbold},
         {.name = "Label1", .kind = ctlkind::label, .container = "Frame1", .caption = "Operator name :",
          .left = 360, .top = 480, .width = 1125, .height = 195, .autosize = true},
         {.name = "txtname", .kind = ctlkind::textbox, .container = "Frame1",
@@ -40,7 +40,7 @@ std::vector<design> frmproperties::makedesign() const
          .left = 2040, .top = 1200, .width = 1695, .height = 285, .tab = 7, .font = arialbold},
 
         {.name = "Frame2", .kind = ctlkind::frame, .caption = "Date and location :",
-         .left = 120, .top = 2160, .width = 3975, .height = 1335, .fore = darkblue, .font = arialbold},
+         .left = 120, .top = 2160, .width = 3975, .height = 1335, .fore = coldarkblue, .font = arialbold},
         {.name = "Label4", .kind = ctlkind::label, .container = "Frame2", .caption = "Date of sampling :",
          .left = 360, .top = 360, .width = 1275, .height = 195, .autosize = true},
         {.name = "txtdate", .kind = ctlkind::textbox, .container = "Frame2",

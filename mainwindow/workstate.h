@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "palette.h"
+
 inline const std::string stentering = "Ready for entering Data ";
 inline const std::string stenteringnew = "Ready for entering Data";  // File > New and the toolbar's New
 inline const std::string streadytoread = "Ready for Reading Data ";
@@ -13,12 +15,9 @@ inline const std::string stanalysed = "End of analysis ";
 inline const std::string staccurate = "Analysis accuracy is acceptable";
 inline const std::string stinaccurate = "Analysis accuracy is unacceptable";
 
-// Entry-box colours by role (0x00BBGGRR).
-constexpr unsigned colcyan = 0x00FFFF00;       // always needed, and the TDS or EC box of the equation
-constexpr unsigned colyellow = 0x0000FFFF;     // ion boxes the equation reads
-constexpr unsigned colgreen = 0x0000FF00;      // carbonate and bicarbonate under Lewis and Randall
-constexpr unsigned collightblue = 0x00FFC0C0;  // boxes the equation does not read
-constexpr unsigned colred = 0x000000FF;
+// Entry-box colours by role: colcyan for the boxes always needed (and the TDS or EC box of the
+// equation), colyellow for ion boxes the equation reads, colgreen for carbonate and bicarbonate
+// under Lewis and Randall, collightblue for boxes the equation does not read (palette.h).
 
 // The application's title and version.
 inline const std::string apptitle = "Tidewell";

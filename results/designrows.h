@@ -5,18 +5,18 @@
 #include <string>
 
 #include "forms.h"
+#include "palette.h"
 
 namespace designrows {
 
-constexpr colour navy = 0x00800000;
 inline const fontspec framefont{.name = "MS Sans Serif", .size = 8.25, .bold = true};
 
-// A frame whose caption is bold MS Sans Serif in navy.
+// A frame whose caption is bold MS Sans Serif in navy (colnavy).
 inline design framerow(std::string name, std::string caption, double left, double top, double width,
                        double height, bool enabled)
 {
     return {.name = std::move(name), .kind = ctlkind::frame, .caption = std::move(caption), .left = left,
-            .top = top, .width = width, .height = height, .fore = navy, .enabled = enabled, .font = framefont};
+            .top = top, .width = width, .height = height, .fore = colnavy, .enabled = enabled, .font = framefont};
 }
 
 inline design labelrow(std::string name, std::string container, std::string caption, double left, double top,

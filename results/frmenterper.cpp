@@ -1,6 +1,7 @@
 #include "frmenterper.h"
 
 #include "tidewell.h"
+#include "palette.h"
 
 frmenterper::frmenterper(tidewell& a) : form(a.sys, "frmenterper"), app(a) {}
 
@@ -14,7 +15,7 @@ std::vector<design> frmenterper::makedesign() const
 {
     return {
         {.name = "Text1", .kind = ctlkind::textbox, .left = 0, .top = 0, .width = 4815, .height = 1935, .tab = 0,
-         .back = coltooltip, .fore = 0x00FF0000, .font = {.name = "MS Sans Serif", .size = 8.25, .bold = true},
+         .back = coltooltip, .fore = colblue, .font = {.name = "MS Sans Serif", .size = 8.25, .bold = true},
          .multiline = true, .scrollh = true, .scrollv = true, .locked = true},
     };
 }

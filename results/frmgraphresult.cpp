@@ -10,12 +10,10 @@
 #include "output.h"
 #include "tidewell.h"
 #include "workstate.h"
+#include "palette.h"
 
 namespace {
 
-constexpr colour lightyellow = 0x00C0FFFF;
-constexpr colour darkblue = 0x00C00000;
-constexpr colour black = 0;
 const char* const titleface = "Times New Roman";
 
 // One entry of the index list, in the list's order (not the order of the results window).
@@ -91,7 +89,7 @@ void formatvalueaxis(chart& c, const char* pattern)
 {
     c.axis(-3).pattern = pattern;
     c.axis(-3).titleon = true;
-    c.axis(-3).titlefont = {.name = titleface, .size = 8, .bold = true, .color = black};
+    c.axis(-3).titlefont = {.name = titleface, .size = 8, .bold = true, .color = colblack};
     showlegend(c);
 }
 
@@ -137,17 +135,17 @@ std::vector<design> frmgraphresult::makedesign() const
     const auto combo = [](const char* name, const char* container, double top, std::vector<std::string> items,
                           int tab, bool enabled) {
         return design{.name = name, .kind = ctlkind::combo, .container = container, .left = 1080, .top = top,
-                      .width = 1455, .height = 315, .tab = tab, .back = lightyellow, .enabled = enabled,
+                      .width = 1455, .height = 315, .tab = tab, .back = colpaleyellow, .enabled = enabled,
                       .items = std::move(items)};
     };
     // Labels and frames take no focus; their places in the tab order are the gaps in the numbers.
     return {
         {.name = "Label1", .kind = ctlkind::label,
          .caption = "Please choose X  catagory and then add your index or specie .", .left = 240, .top = 240,
-         .width = 6615, .height = 375, .fore = 0x00000040, .font = arialbold},
+         .width = 6615, .height = 375, .fore = colmaroon, .font = arialbold},
 
         {.name = "frachart", .kind = ctlkind::frame, .caption = "Chart :", .left = 120, .top = 600, .width = 2655,
-         .height = 1095, .fore = darkblue},
+         .height = 1095, .fore = coldarkblue},
         {.name = "lblxcat", .kind = ctlkind::label, .container = "frachart", .caption = " X Category :", .left = 120,
          .top = 240, .width = 975, .height = 255},
         combo("Cmbx", "frachart", 240, {"pH"}, 13, true),
@@ -163,7 +161,7 @@ std::vector<design> frmgraphresult::makedesign() const
          .width = 975, .height = 290, .tab = 9, .enabled = false},
 
         {.name = "fraseri", .kind = ctlkind::frame, .caption = "Series :", .left = 120, .top = 2640, .width = 2655,
-         .height = 1695, .fore = 0x00800000, .enabled = false},
+         .height = 1695, .fore = colnavy, .enabled = false},
         {.name = "lblin", .kind = ctlkind::label, .container = "fraseri", .caption = "Indices :", .left = 240,
          .top = 360, .width = 735, .height = 255, .enabled = false},
         combo("Cmbin", "fraseri", 360,
@@ -183,16 +181,16 @@ std::vector<design> frmgraphresult::makedesign() const
          .width = 6975, .height = 4695, .tab = 24},
 
         {.name = "lblno", .kind = ctlkind::label, .caption = "Note :", .left = 600, .top = 5640, .width = 615,
-         .height = 255, .fore = 0x000040C0, .visible = false, .font = arialbold},
+         .height = 255, .fore = colrust, .visible = false, .font = arialbold},
         {.name = "lblnote", .kind = ctlkind::label,
          .caption = "Alkalinity(actual alkalinity) value at measured pH point is more than alkalinities at others  pH "
                     "points those have been stimated by computer program. this causes index value at measured pH "
                     "point differ from others pH points.",
-         .left = 1320, .top = 5640, .width = 6735, .height = 615, .fore = darkblue, .visible = false,
+         .left = 1320, .top = 5640, .width = 6735, .height = 615, .fore = coldarkblue, .visible = false,
          .font = arialbold},
 
         {.name = "Frame1", .kind = ctlkind::frame, .caption = "Ptint :", .left = 120, .top = 4440, .width = 2655,
-         .height = 975, .fore = darkblue},
+         .height = 975, .fore = coldarkblue},
         {.name = "optNormal", .kind = ctlkind::option, .container = "Frame1", .caption = "Normal", .left = 240,
          .top = 240, .width = 975, .height = 255, .tab = 19, .value = 1},
         {.name = "optFitToPrinter", .kind = ctlkind::option, .container = "Frame1", .caption = "Fit to printer",
@@ -211,7 +209,7 @@ void frmgraphresult::Form_Load()
 {
     seriesno = 1;
     newchart();
-    currentchart().plotfill = lightyellow;
+    currentchart().plotfill = colpaleyellow;
     space.changed();
 }
 
@@ -266,7 +264,7 @@ void frmgraphresult::formatxaxis()
 {
     chartaxis& x = currentchart().axis(-2);
     x.titleon = true;
-    x.titlefont = {.name = titleface, .size = 10, .bold = true, .color = black};
+    x.titlefont = {.name = titleface, .size = 10, .bold = true, .color = colblack};
     x.titletext = "pH";
     x.ticksize = 7;
 }

@@ -5,6 +5,7 @@
 #include "designrows.h"
 #include "interptable.h"
 #include "tidewell.h"
+#include "palette.h"
 
 using namespace designrows;
 
@@ -57,7 +58,7 @@ std::vector<design> frmresult::makedesign() const
         framerow("frainter", "Indices Interpretation  :", 120, 2160, 6615, 2775, false),
         {.name = "Label1", .kind = ctlkind::label, .container = "frainter",
          .caption = "Click each button to see results interpretations.", .left = 600, .top = 360, .width = 4935,
-         .height = 375, .fore = 0x00000040, .font = {.bold = true}},
+         .height = 375, .fore = colmaroon, .font = {.bold = true}},
         interp("cmdlan", "Langelier", 600, 720, 9),
         interp("cmdri", "Ryznar", 600, 1200, 10),
         interp("cmdpor", "Puckorius", 600, 1680, 11),

@@ -12,17 +12,7 @@
 
 #include "forms.h"
 #include "indexdef.h"
-
-// The verdict colours of the rows (0x00BBGGRR), which the interpretation buttons take on.
-inline constexpr colour red = 0x000000FF;
-inline constexpr colour green = 0x0000FF00;
-inline constexpr colour yellow = 0x0000FFFF;
-inline constexpr colour orange = 0x000080FF;
-inline constexpr colour lightorange = 0x0080C0FF;
-inline constexpr colour lightred = 0x008080FF;
-inline constexpr colour lightgreen = 0x0080FF80;
-inline constexpr colour palegreen = 0x00C0FFC0;
-inline constexpr colour paleyellow = 0x00C0FFFF;
+#include "palette.h"
 
 // One side of a range: absent, exclusive (x > low, x < high) or inclusive (x >= low, x <= high).
 enum class edge { none, open, closed };

@@ -17,14 +17,14 @@ struct buttoncase {
 };
 
 const buttoncase buttoncases[] = {
-    {"cmdlan", indexid::li, 0, "Langelier index interpretation", green, "LI-7"},
-    {"cmdri", indexid::ri, 6.2, "Ryznar index interpretation", green, "RI-3"},
-    {"cmdpor", indexid::psi, 6.1, "Puckorius index interpretation", green, "PSI-3"},
-    {"cmdai", indexid::ai, 12, "Aggressiveness index interpretation", lightorange, "AI-2"},
-    {"cmddfi", indexid::dfi, 1.02, "Driving Force index interpretation", paleyellow, "DFI-2"},
-    {"cmdlr", indexid::lr, 1.2, "Larson-Scold index interpretation", red, "LR-3"},
-    {"cmdme", indexid::me, -0.0001, "Momentary Excess index interpretation", palegreen, "ME-2"},
-    {"cmdsl", indexid::sl, 0.98, "Carbonate saturation Level interpretation", paleyellow, "SL-3"},
+    {"cmdlan", indexid::li, 0, "Langelier index interpretation", colgreen, "LI-7"},
+    {"cmdri", indexid::ri, 6.2, "Ryznar index interpretation", colgreen, "RI-3"},
+    {"cmdpor", indexid::psi, 6.1, "Puckorius index interpretation", colgreen, "PSI-3"},
+    {"cmdai", indexid::ai, 12, "Aggressiveness index interpretation", collightorange, "AI-2"},
+    {"cmddfi", indexid::dfi, 1.02, "Driving Force index interpretation", colpaleyellow, "DFI-2"},
+    {"cmdlr", indexid::lr, 1.2, "Larson-Scold index interpretation", colred, "LR-3"},
+    {"cmdme", indexid::me, -0.0001, "Momentary Excess index interpretation", colpalegreen, "ME-2"},
+    {"cmdsl", indexid::sl, 0.98, "Carbonate saturation Level interpretation", colpaleyellow, "SL-3"},
 };
 
 }  // namespace
@@ -66,7 +66,7 @@ TEST_F(resultstest, TwoInterpretationClicksShareOneWindowShowingTheLast)
 
     EXPECT_EQ(loadedcount(app->enterper), 1);
     EXPECT_EQ(app->enterper.caption(), "Ryznar index interpretation");
-    EXPECT_EQ(app->enterper.backcolor(), red);
+    EXPECT_EQ(app->enterper.backcolor(), colred);
     EXPECT_EQ(app->enterper.Text1().text(),
               "Description :   Water is very aggressive\r\nGeneral recomendation :   Treatment recommended");
 }
@@ -79,10 +79,10 @@ TEST_F(resultstest, AClickJudgesTheCurrentValueButLeavesTheButtonColourToShowRes
 
     app->result.cmdlan().click();
 
-    EXPECT_EQ(app->enterper.backcolor(), red);
+    EXPECT_EQ(app->enterper.backcolor(), colred);
     EXPECT_EQ(app->enterper.Text1().text(),
               "Description :  Severe Corrosion\r\nGeneral recomendation :   Treatment Recommended");
-    EXPECT_EQ(app->result.cmdlan().backcolor(), green);
+    EXPECT_EQ(app->result.cmdlan().backcolor(), colgreen);
 }
 
 TEST_F(resultstest, AClosedInterpretationWindowIsCreatedAgainByTheNextClick)
@@ -96,7 +96,7 @@ TEST_F(resultstest, AClosedInterpretationWindowIsCreatedAgainByTheNextClick)
 
     EXPECT_TRUE(app->enterper.visible());
     EXPECT_EQ(app->enterper.caption(), "Momentary Excess index interpretation");
-    EXPECT_EQ(app->enterper.backcolor(), palegreen);
+    EXPECT_EQ(app->enterper.backcolor(), colpalegreen);
     EXPECT_EQ(app->enterper.Text1().text(),
               "Description :  Water is Saturated with Respect to caco3 \r\nGeneral recomendation :  N0 Treatment");
 }

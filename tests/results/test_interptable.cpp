@@ -128,18 +128,18 @@ struct rowfacts {
 };
 
 const rowfacts allrows[] = {
-    {"LI-1", green, 3, 2, 2, 1},       {"LI-2", yellow, 3, 2, 2, 1},      {"LI-3", lightorange, 3, 1, 2, 1},
-    {"LI-4", orange, 3, 1, 2, 1},      {"LI-5", red, 3, 2, 2, 1},         {"LI-6", red, 2, 3, 2, 1},
-    {"LI-7", green, 3, 2, 2, 1},       {"LI-8", yellow, 2, 2, 2, 1},      {"LI-9", lightorange, 4, 2, 2, 1},
-    {"LI-10", orange, 3, 2, 2, 1},     {"LI-11", red, 3, 2, 2, 1},        {"LI-12", red, 3, 2, 2, 1},
-    {"LI-13", red, 3, 2, 2, 1},        {"RI-1", red, 3, 2, 2, 1},         {"RI-2", lightred, 3, 2, 2, 1},
-    {"RI-3", green, 3, 2, 2, 1},       {"RI-4", lightred, 3, 2, 2, 1},    {"RI-5", red, 3, 3, 2, 1},
-    {"PSI-1", red, 3, 2, 2, 1},        {"PSI-2", lightred, 2, 2, 2, 1},   {"PSI-3", green, 3, 2, 4, 1},
-    {"AI-1", red, 2, 2, 2, 1},         {"AI-2", lightorange, 3, 2, 2, 1}, {"AI-3", lightgreen, 3, 2, 2, 1},
-    {"DFI-1", palegreen, 3, 1, 2, 1},  {"DFI-2", paleyellow, 2, 1, 2, 1}, {"DFI-3", paleyellow, 3, 1, 2, 1},
-    {"LR-1", red, 3, 2, 3, 2},         {"LR-2", lightred, 2, 2, 3, 2},    {"LR-3", red, 3, 3, 3, 2},
-    {"ME-1", paleyellow, 2, 2, 2, 1},  {"ME-2", palegreen, 2, 2, 2, 1},   {"ME-3", paleyellow, 3, 2, 2, 1},
-    {"SL-1", palegreen, 3, 1, 2, 1},   {"SL-2", paleyellow, 2, 1, 4, 3},  {"SL-3", paleyellow, 3, 1, 4, 3},
+    {"LI-1", colgreen, 3, 2, 2, 1},       {"LI-2", colyellow, 3, 2, 2, 1},      {"LI-3", collightorange, 3, 1, 2, 1},
+    {"LI-4", colorange, 3, 1, 2, 1},      {"LI-5", colred, 3, 2, 2, 1},         {"LI-6", colred, 2, 3, 2, 1},
+    {"LI-7", colgreen, 3, 2, 2, 1},       {"LI-8", colyellow, 2, 2, 2, 1},      {"LI-9", collightorange, 4, 2, 2, 1},
+    {"LI-10", colorange, 3, 2, 2, 1},     {"LI-11", colred, 3, 2, 2, 1},        {"LI-12", colred, 3, 2, 2, 1},
+    {"LI-13", colred, 3, 2, 2, 1},        {"RI-1", colred, 3, 2, 2, 1},         {"RI-2", collightred, 3, 2, 2, 1},
+    {"RI-3", colgreen, 3, 2, 2, 1},       {"RI-4", collightred, 3, 2, 2, 1},    {"RI-5", colred, 3, 3, 2, 1},
+    {"PSI-1", colred, 3, 2, 2, 1},        {"PSI-2", collightred, 2, 2, 2, 1},   {"PSI-3", colgreen, 3, 2, 4, 1},
+    {"AI-1", colred, 2, 2, 2, 1},         {"AI-2", collightorange, 3, 2, 2, 1}, {"AI-3", collightgreen, 3, 2, 2, 1},
+    {"DFI-1", colpalegreen, 3, 1, 2, 1},  {"DFI-2", colpaleyellow, 2, 1, 2, 1}, {"DFI-3", colpaleyellow, 3, 1, 2, 1},
+    {"LR-1", colred, 3, 2, 3, 2},         {"LR-2", collightred, 2, 2, 3, 2},    {"LR-3", colred, 3, 3, 3, 2},
+    {"ME-1", colpaleyellow, 2, 2, 2, 1},  {"ME-2", colpalegreen, 2, 2, 2, 1},   {"ME-3", colpaleyellow, 3, 2, 2, 1},
+    {"SL-1", colpalegreen, 3, 1, 2, 1},   {"SL-2", colpaleyellow, 2, 1, 4, 3},  {"SL-3", colpaleyellow, 3, 1, 4, 3},
 };
 
 }  // namespace
@@ -148,9 +148,9 @@ const rowfacts allrows[] = {
 TEST(interptable, VerdictColoursHaveTheirValues)
 {
     const std::pair<colour, colour> colours[] = {
-        {red, 0x000000FF},         {green, 0x0000FF00},    {yellow, 0x0000FFFF},
-        {orange, 0x000080FF},      {lightorange, 0x0080C0FF}, {lightred, 0x008080FF},
-        {lightgreen, 0x0080FF80},  {palegreen, 0x00C0FFC0}, {paleyellow, 0x00C0FFFF},
+        {colred, 0x000000FF},         {colgreen, 0x0000FF00},    {colyellow, 0x0000FFFF},
+        {colorange, 0x000080FF},      {collightorange, 0x0080C0FF}, {collightred, 0x008080FF},
+        {collightgreen, 0x0080FF80},  {colpalegreen, 0x00C0FFC0}, {colpaleyellow, 0x00C0FFFF},
     };
     for (const auto& [named, value] : colours)
         EXPECT_EQ(named, value);

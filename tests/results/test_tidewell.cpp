@@ -192,14 +192,14 @@ struct colourcase {
 };
 
 const colourcase colourcases[] = {
-    {indexid::li, 0, green},          {indexid::li, -0.5, yellow},       {indexid::li, -4.5, red},
-    {indexid::li, 1.5, lightorange},  {indexid::li, 2, orange},          {indexid::ri, 6.2, green},
-    {indexid::ri, 5.5, lightred},     {indexid::ri, 9, red},             {indexid::psi, 6.1, green},
-    {indexid::psi, 6, lightred},      {indexid::psi, 5, red},            {indexid::ai, 10, lightorange},
-    {indexid::ai, 12.5, lightgreen},  {indexid::ai, 9.99, red},          {indexid::dfi, 0.98, paleyellow},
-    {indexid::dfi, 1, palegreen},     {indexid::dfi, 1.02, paleyellow},  {indexid::sl, 0.99, palegreen},
-    {indexid::sl, 1.02, paleyellow},  {indexid::me, 0.0001, palegreen},  {indexid::me, -0.0002, paleyellow},
-    {indexid::lr, 1.2, red},          {indexid::lr, 1, lightred},        {indexid::lr, 0.5, red},
+    {indexid::li, 0, colgreen},          {indexid::li, -0.5, colyellow},       {indexid::li, -4.5, colred},
+    {indexid::li, 1.5, collightorange},  {indexid::li, 2, colorange},          {indexid::ri, 6.2, colgreen},
+    {indexid::ri, 5.5, collightred},     {indexid::ri, 9, colred},             {indexid::psi, 6.1, colgreen},
+    {indexid::psi, 6, collightred},      {indexid::psi, 5, colred},            {indexid::ai, 10, collightorange},
+    {indexid::ai, 12.5, collightgreen},  {indexid::ai, 9.99, colred},          {indexid::dfi, 0.98, colpaleyellow},
+    {indexid::dfi, 1, colpalegreen},     {indexid::dfi, 1.02, colpaleyellow},  {indexid::sl, 0.99, colpalegreen},
+    {indexid::sl, 1.02, colpaleyellow},  {indexid::me, 0.0001, colpalegreen},  {indexid::me, -0.0002, colpaleyellow},
+    {indexid::lr, 1.2, colred},          {indexid::lr, 1, collightred},        {indexid::lr, 0.5, colred},
 };
 
 }  // namespace
@@ -221,7 +221,7 @@ TEST_F(resultstest, UnselectedLarsonSkoldIsWithdrawnByShowResultsAndRefilledByMo
     app->options.islr = true;
     app->mainform.cmdshow().click();
     frmresult& r = app->result;
-    ASSERT_EQ(r.cmdlr().backcolor(), lightred);
+    ASSERT_EQ(r.cmdlr().backcolor(), collightred);
 
     app->options.islr = false;
     setmeasured(indexid::lr, 1.5);  // would be red, were it coloured
@@ -230,7 +230,7 @@ TEST_F(resultstest, UnselectedLarsonSkoldIsWithdrawnByShowResultsAndRefilledByMo
     EXPECT_FALSE(r.txtlr().enabled());
     EXPECT_FALSE(r.lbllr().enabled());
     EXPECT_FALSE(r.cmdlr().enabled());
-    EXPECT_EQ(r.cmdlr().backcolor(), lightred);
+    EXPECT_EQ(r.cmdlr().backcolor(), collightred);
 
     r.cmdmore().click();
     EXPECT_EQ(r.txtlr().text(), "1.500E0");
@@ -283,14 +283,14 @@ TEST_F(resultstest, LarsonSkoldAppliedThenCancelledWaitsForBoxesThatCanBeTypedAn
     EXPECT_EQ(r.txtlr().text(), sciformat(eng().lr[0]));
     EXPECT_TRUE(r.txtlr().enabled());
     EXPECT_TRUE(r.cmdlr().enabled());
-    EXPECT_EQ(r.cmdlr().backcolor(), lightred) << "LR-2, between 0.8 and 1.2";
+    EXPECT_EQ(r.cmdlr().backcolor(), collightred) << "LR-2, between 0.8 and 1.2";
 }
 
 TEST_F(resultstest, AClosedResultsWindowComesBackWithDesignColoursFromTheNextPrintData)
 {
     setmeasured(indexid::li, 0);
     app->mainform.cmdshow().click();
-    ASSERT_EQ(app->result.cmdlan().backcolor(), green);
+    ASSERT_EQ(app->result.cmdlan().backcolor(), colgreen);
 
     app->result.close();
     app->mainform.printdata();
