@@ -23,8 +23,11 @@ build() {
   cmake --build "$dir" -j"$jobs"
 }
 
+# suite DIR [CTEST-OPTIONS...]
 suite() {
-  (cd "$1" && ctest --output-on-failure -j"$jobs")
+  local dir=$1
+  shift
+  (cd "$dir" && ctest --output-on-failure -j"$jobs" "$@")
   passed=$((passed + 1))
 }
 
@@ -38,7 +41,12 @@ suite build-clang
 
 step "The suite with Clang under AddressSanitizer and UndefinedBehaviorSanitizer"
 build build-asan clang++ -DTIDEWELL_SANITIZE=ON -DTIDEWELL_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-asan
+# Leaks are looked for in our own code, which the tests without Qt cover. The tests that run Qt
+# (label qt) are checked for every memory and undefined-behaviour fault but not for leaks: the
+# system libraries under Qt (D-Bus, CUPS) keep allocations to the end of the process, and the
+# leak checker's thread scan trips over the thread storage of the plugins Qt unloads at exit.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-asan -LE qt
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 suite build-asan -L qt
 
 step "Each fuzz harness for ${fuzzseconds} seconds"
 build build-fuzz clang++ -DTIDEWELL_FUZZ=ON -DTIDEWELL_GUI=OFF -DTIDEWELL_TESTS=OFF -DTIDEWELL_BENCH=OFF
