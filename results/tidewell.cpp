@@ -86,8 +86,8 @@ void tidewell::printdata()
 
 void tidewell::clearresultvalues()
 {
-    result.txtlan().settext("");
-    result.txtryz().settext("");
+    result.indexbox(indexid::li).settext("");
+    result.indexbox(indexid::ri).settext("");
 }
 
 void tidewell::cmdshow_Click()
@@ -107,10 +107,10 @@ void tidewell::cmdshow_Click()
         colourbutton(result, e, indexid::lr);
     } else {
         // Not selected: the value is withdrawn; the button keeps the colour it had.
-        result.txtlr().settext("");
-        result.txtlr().setenabled(false);
-        result.lbllr().setenabled(false);
-        result.cmdlr().setenabled(false);
+        result.indexbox(indexid::lr).settext("");
+        result.indexbox(indexid::lr).setenabled(false);
+        result.indexlabel(indexid::lr).setenabled(false);
+        result.indexbutton(indexid::lr).setenabled(false);
     }
     colourbutton(result, e, indexid::ai);
     colourbutton(result, e, indexid::dfi);
