@@ -93,12 +93,10 @@ void frmresult::interpret(indexid id)
         placeinterpretation();
     w.show();
     w.setcaption(d.interpcaption);
-    const double x = measuredvalue(d, app.mainform.eng);
-    for (const interprow& row : interprows(id)) {
-        if (row.test.holds(x)) {
-            w.setbackcolor(row.back);
-            interptext = windowtext(row);
-        }
+    // No row decides a value that is not a number: the window keeps its colour and the last text.
+    if (const interprow* row = decidingrow(id, measuredvalue(d, app.mainform.eng))) {
+        w.setbackcolor(row->back);
+        interptext = windowtext(*row);
     }
     w.Text1().settext(interptext);
 }

@@ -21,14 +21,11 @@ namespace {
 // Activity coefficients are shown to 5 decimals.
 std::string coefficienttext(double x) { return shortesttext(roundhalfeven(x, 5)); }
 
-// Every row of the index that holds for its value at the measured pH colours the button, so the
-// last one decides.
+// The button takes the colour of the row that decides the index's value at the measured pH.
 void colourbutton(frmresult& w, const engine& eng, indexid id)
 {
-    const double x = measuredvalue(indexdefof(id), eng);
-    for (const interprow& row : interprows(id))
-        if (row.test.holds(x))
-            w.indexbutton(id).setbackcolor(row.back);
+    if (const interprow* row = decidingrow(id, measuredvalue(indexdefof(id), eng)))
+        w.indexbutton(id).setbackcolor(row->back);
 }
 
 }  // namespace
