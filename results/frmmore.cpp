@@ -4,7 +4,7 @@
 
 frmmore::frmmore(tidewell& a) : form(a.sys, "frmmore"), app(a)
 {
-    on("cmddiscript", "click", [this] { cmddiscript_Click(); });
+    on(cmddiscript.name(), "click", [this] { cmddiscript_Click(); });
 }
 
 void frmmore::cmddiscript_Click()
