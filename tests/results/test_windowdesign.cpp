@@ -126,6 +126,25 @@ TEST_F(resultstest, EachIndexHasItsLabelBoxAndGraphicalButtonInItsColumnAndRow)
     }
 }
 
+TEST_F(resultstest, ResultsWindowOrdersItsIndexRowsColumnByColumnInTableAndTabOrder)
+{
+    frmresult& r = app->result;
+    r.load();
+    std::vector<std::string> table, tabs;
+    for (const control* c : r.controls())
+        table.push_back(c->name());
+    for (const control* c : r.taborder())
+        tabs.push_back(c->name());
+    EXPECT_EQ(table, (std::vector<std::string>{
+                         "fraindex", "lbllan", "txtlan", "lblryz", "txtryz", "lblpor", "txtpor", "lbllr", "txtlr",
+                         "lblai", "txtai", "lbldfi", "txtdfi", "lblsl", "txtsl", "lblme", "txtme", "frainter",
+                         "Label1", "cmdlan", "cmdri", "cmdpor", "cmdlr", "cmdai", "cmddfi", "cmdsl", "cmdme",
+                         "cmdmore"}));
+    EXPECT_EQ(tabs, (std::vector<std::string>{"cmdmore", "txtlan", "txtryz", "txtpor", "txtlr", "txtai", "txtdfi",
+                                              "txtsl", "txtme", "cmdlan", "cmdri", "cmdpor", "cmdlr", "cmdai",
+                                              "cmddfi", "cmdsl", "cmdme"}));
+}
+
 TEST_F(resultstest, EquilibriumDataStartsWithOnlyTheActivityFramesDisabled)
 {
     frmmore& m = app->more;
