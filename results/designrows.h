@@ -1,38 +1,41 @@
 #pragma once
 // Row builders for the control tables of the results windows, so that each control reads as one
-// line: name, container, caption, geometry (twips, relative to the container), design state.
+// line: container, caption, geometry (twips, relative to the container), design state. The name
+// comes from the control's declaration (TW_CONTROL), or from `namedrow` where rows are computed.
 
 #include <string>
+#include <utility>
 
 #include "forms.h"
 #include "palette.h"
 
-namespace designrows {
-
 inline const fontspec framefont{.name = "MS Sans Serif", .size = 8.25, .bold = true};
 
 // A frame whose caption is bold MS Sans Serif in navy (colnavy).
-inline design framerow(std::string name, std::string caption, double left, double top, double width,
-                       double height, bool enabled)
+inline design framerow(std::string caption, double left, double top, double width, double height, bool enabled)
 {
-    return {.name = std::move(name), .kind = ctlkind::frame, .caption = std::move(caption), .left = left,
-            .top = top, .width = width, .height = height, .fore = colnavy, .enabled = enabled, .font = framefont};
+    return {.kind = ctlkind::frame, .caption = std::move(caption), .left = left, .top = top, .width = width,
+            .height = height, .fore = colnavy, .enabled = enabled, .font = framefont};
 }
 
-inline design labelrow(std::string name, std::string container, std::string caption, double left, double top,
-                       double width, double height, bool enabled)
+inline design labelrow(std::string container, std::string caption, double left, double top, double width,
+                       double height, bool enabled)
 {
-    return {.name = std::move(name), .kind = ctlkind::label, .container = std::move(container),
-            .caption = std::move(caption), .left = left, .top = top, .width = width, .height = height,
-            .enabled = enabled};
+    return {.kind = ctlkind::label, .container = std::move(container), .caption = std::move(caption), .left = left,
+            .top = top, .width = width, .height = height, .enabled = enabled};
 }
 
 // An empty, editable value box.
-inline design boxrow(std::string name, std::string container, double left, double top, double width,
-                     double height, int tab, bool enabled)
+inline design boxrow(std::string container, double left, double top, double width, double height, int tab,
+                     bool enabled)
 {
-    return {.name = std::move(name), .kind = ctlkind::textbox, .container = std::move(container), .left = left,
-            .top = top, .width = width, .height = height, .tab = tab, .enabled = enabled};
+    return {.kind = ctlkind::textbox, .container = std::move(container), .left = left, .top = top, .width = width,
+            .height = height, .tab = tab, .enabled = enabled};
 }
 
-}  // namespace designrows
+// A computed row with its control's name.
+inline design namedrow(std::string name, design d)
+{
+    d.name = std::move(name);
+    return d;
+}

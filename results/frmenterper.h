@@ -4,7 +4,7 @@
 // all eight indices; each interpretation button replaces its caption, colour and text.
 
 #include "forms.h"
-#include "frmMain.h"
+#include "palette.h"
 
 class tidewell;
 
@@ -13,9 +13,15 @@ public:
     explicit frmenterper(tidewell& app);
     tidewell& app;
 
-    TW_CTL(textbox, Text1)
+    // The design: the text box, narrower than the window by the coloured strip.
+    TW_CONTROL(textbox, Text1, {.left = 0, .top = 0, .width = 4815, .height = 1935, .tab = 0, .back = coltooltip,
+                                .fore = colblue, .font = {.name = "MS Sans Serif", .size = 8.25, .bold = true},
+                                .multiline = true, .scrollh = true, .scrollv = true, .locked = true});
 
 protected:
-    formdesign makeformdesign() const override;
-    std::vector<design> makedesign() const override;
+    formdesign makeformdesign() const override
+    {
+        return {.caption = "", .clientwidth = 5235, .clientheight = 1935, .style = formdesign::border::fixeddialog,
+                .minbutton = false, .maxbutton = false, .icon = "icon"};
+    }
 };

@@ -109,100 +109,19 @@ labelset& addlabels(chartseries& s, const char* pattern, int placement)
 frmgraphresult::frmgraphresult(tidewell& a) : form(a.sys, "frmgraphresult"), app(a)
 {
     const std::pair<const char*, void (frmgraphresult::*)()> clicks[] = {
-        {"Cmbx", &frmgraphresult::Cmbx_Click},
-        {"cmdaddin", &frmgraphresult::cmdaddin_Click},
-        {"cmdaddsp", &frmgraphresult::cmdaddsp_Click},
-        {"Cmbin", &frmgraphresult::Cmbin_Click},
-        {"cmbspecies", &frmgraphresult::cmbspecies_Click},
-        {"Cmochart", &frmgraphresult::Cmochart_Click},
-        {"chkdatalabel", &frmgraphresult::chkdatalabel_Click},
-        {"cmdremove", &frmgraphresult::cmdremove_Click},
-        {"cmdsave", &frmgraphresult::cmdsave_Click},
-        {"cmdprint", &frmgraphresult::cmdprint_Click},
+        {Cmbx.name(), &frmgraphresult::Cmbx_Click},
+        {cmdaddin.name(), &frmgraphresult::cmdaddin_Click},
+        {cmdaddsp.name(), &frmgraphresult::cmdaddsp_Click},
+        {Cmbin.name(), &frmgraphresult::Cmbin_Click},
+        {cmbspecies.name(), &frmgraphresult::cmbspecies_Click},
+        {Cmochart.name(), &frmgraphresult::Cmochart_Click},
+        {chkdatalabel.name(), &frmgraphresult::chkdatalabel_Click},
+        {cmdremove.name(), &frmgraphresult::cmdremove_Click},
+        {cmdsave.name(), &frmgraphresult::cmdsave_Click},
+        {cmdprint.name(), &frmgraphresult::cmdprint_Click},
     };
     for (const auto& [name, handler] : clicks)
         on(name, "click", [this, h = handler] { (this->*h)(); });
-}
-
-formdesign frmgraphresult::makeformdesign() const
-{
-    return {.caption = "Graphic results", .clientwidth = 10035, .clientheight = 6360, .icon = "icon"};
-}
-
-std::vector<design> frmgraphresult::makedesign() const
-{
-    const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
-    const auto combo = [](const char* name, const char* container, double top, std::vector<std::string> items,
-                          int tab, bool enabled) {
-        return design{.name = name, .kind = ctlkind::combo, .container = container, .left = 1080, .top = top,
-                      .width = 1455, .height = 315, .tab = tab, .back = colpaleyellow, .enabled = enabled,
-                      .items = std::move(items)};
-    };
-    // Labels and frames take no focus; their places in the tab order are the gaps in the numbers.
-    return {
-        {.name = "Label1", .kind = ctlkind::label,
-         .caption = "Please choose X  catagory and then add your index or specie .", .left = 240, .top = 240,
-         .width = 6615, .height = 375, .fore = colmaroon, .font = arialbold},
-
-        {.name = "frachart", .kind = ctlkind::frame, .caption = "Chart :", .left = 120, .top = 600, .width = 2655,
-         .height = 1095, .fore = coldarkblue},
-        {.name = "lblxcat", .kind = ctlkind::label, .container = "frachart", .caption = " X Category :", .left = 120,
-         .top = 240, .width = 975, .height = 255},
-        combo("Cmbx", "frachart", 240, {"pH"}, 13, true),
-        {.name = "lblchart", .kind = ctlkind::label, .container = "frachart", .caption = "Chart type :", .left = 120,
-         .top = 600, .width = 855, .height = 255},
-        combo("Cmochart", "frachart", 600, {"ColumnClustered", "Line", "LineMarkers"}, 14, true),
-
-        {.name = "chkdatalabel", .kind = ctlkind::checkbox, .caption = "Remove data labels", .left = 120, .top = 1800,
-         .width = 1815, .height = 315, .tab = 11, .visible = false},
-        {.name = "cmdaddsp", .kind = ctlkind::button, .caption = "Add specie", .left = 600, .top = 2160, .width = 975,
-         .height = 290, .tab = 10, .enabled = false},
-        {.name = "cmdaddin", .kind = ctlkind::button, .caption = "Add indices", .left = 1680, .top = 2160,
-         .width = 975, .height = 290, .tab = 9, .enabled = false},
-
-        {.name = "fraseri", .kind = ctlkind::frame, .caption = "Series :", .left = 120, .top = 2640, .width = 2655,
-         .height = 1695, .fore = colnavy, .enabled = false},
-        {.name = "lblin", .kind = ctlkind::label, .container = "fraseri", .caption = "Indices :", .left = 240,
-         .top = 360, .width = 735, .height = 255, .enabled = false},
-        combo("Cmbin", "fraseri", 360,
-              {"LI index", "SI index", "PSI index", "DFI index", "ME index", "AI index", "LR index", "SL index"}, 2,
-              false),
-        {.name = "lblspecies", .kind = ctlkind::label, .container = "fraseri", .caption = "Species :", .left = 240,
-         .top = 720, .width = 735, .height = 255, .enabled = false},
-        combo("cmbspecies", "fraseri", 720, {"Carbonate Species"}, 4, false),
-        {.name = "cmdremove", .kind = ctlkind::button, .container = "fraseri", .left = 240, .top = 1200,
-         .width = 2055, .height = 290, .tab = 6, .visible = false},
-
-        // The picture box's client area is the whole box: printing cuts exactly this rectangle
-        // out of the window's capture.
-        {.name = "Picture1", .kind = ctlkind::picture, .left = 2900, .top = 720, .width = 7040, .height = 4750,
-         .tab = 7},
-        {.name = "ChartSpace1", .kind = ctlkind::picture, .container = "Picture1", .left = 0, .top = 0,
-         .width = 6975, .height = 4695, .tab = 24},
-
-        {.name = "lblno", .kind = ctlkind::label, .caption = "Note :", .left = 600, .top = 5640, .width = 615,
-         .height = 255, .fore = colrust, .visible = false, .font = arialbold},
-        {.name = "lblnote", .kind = ctlkind::label,
-         .caption = "Alkalinity(actual alkalinity) value at measured pH point is more than alkalinities at others  pH "
-                    "points those have been stimated by computer program. this causes index value at measured pH "
-                    "point differ from others pH points.",
-         .left = 1320, .top = 5640, .width = 6735, .height = 615, .fore = coldarkblue, .visible = false,
-         .font = arialbold},
-
-        {.name = "Frame1", .kind = ctlkind::frame, .caption = "Ptint :", .left = 120, .top = 4440, .width = 2655,
-         .height = 975, .fore = coldarkblue},
-        {.name = "optNormal", .kind = ctlkind::option, .container = "Frame1", .caption = "Normal", .left = 240,
-         .top = 240, .width = 975, .height = 255, .tab = 19, .value = 1},
-        {.name = "optFitToPrinter", .kind = ctlkind::option, .container = "Frame1", .caption = "Fit to printer",
-         .left = 240, .top = 480, .width = 1215, .height = 255, .tab = 20},
-        {.name = "cmdprint", .kind = ctlkind::button, .container = "Frame1", .caption = "print", .left = 1560,
-         .top = 360, .width = 975, .height = 375, .tab = 22},
-        {.name = "cmdsave", .kind = ctlkind::button, .caption = "Save as GIF", .left = 8640, .top = 5760,
-         .width = 1215, .height = 375, .tab = 0},
-        // Outside the client area, never seen: it only holds the capture.
-        {.name = "pichidden", .kind = ctlkind::picture, .left = 10080, .top = 6600, .width = 615, .height = 255,
-         .tab = 21, .visible = false},
-    };
 }
 
 void frmgraphresult::Form_Load()

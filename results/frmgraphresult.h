@@ -11,10 +11,13 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chartspace.h"
+#include "engine.h"
 #include "forms.h"
-#include "frmMain.h"
+#include "palette.h"
 
 class tidewell;
 
@@ -44,31 +47,71 @@ public:
     // The last capture of the window, drawn on the printer.
     bitmap hiddenpicture;
 
-    TW_CTL(label, Label1)
-    TW_CTL(frame, frachart)
-    TW_CTL(label, lblxcat)
-    TW_CTL(combobox, Cmbx)
-    TW_CTL(label, lblchart)
-    TW_CTL(combobox, Cmochart)
-    TW_CTL(checkbox, chkdatalabel)
-    TW_CTL(button, cmdaddsp)
-    TW_CTL(button, cmdaddin)
-    TW_CTL(frame, fraseri)
-    TW_CTL(label, lblin)
-    TW_CTL(combobox, Cmbin)
-    TW_CTL(label, lblspecies)
-    TW_CTL(combobox, cmbspecies)
-    TW_CTL(button, cmdremove)
-    TW_CTL(picture, Picture1)
-    TW_CTL(picture, ChartSpace1)
-    TW_CTL(label, lblno)
-    TW_CTL(label, lblnote)
-    TW_CTL(frame, Frame1)
-    TW_CTL(optionbutton, optNormal)
-    TW_CTL(optionbutton, optFitToPrinter)
-    TW_CTL(button, cmdprint)
-    TW_CTL(button, cmdsave)
-    TW_CTL(picture, pichidden)
+    // The design, in table order. Labels and frames take no focus; their places in the tab order
+    // are the gaps in the numbers.
+    TW_CONTROL(label, Label1, {.caption = "Please choose X  catagory and then add your index or specie .", .left = 240,
+                               .top = 240, .width = 6615, .height = 375, .fore = colmaroon, .font = arialbold});
+
+    // The chart: its X category and type.
+    TW_CONTROL(frame, frachart, {.caption = "Chart :", .left = 120, .top = 600, .width = 2655, .height = 1095,
+                                 .fore = coldarkblue});
+    TW_CONTROL(label, lblxcat, {.container = "frachart", .caption = " X Category :", .left = 120, .top = 240,
+                                .width = 975, .height = 255});
+    TW_CONTROL(combobox, Cmbx, combo("frachart", 240, {"pH"}, 13, true));
+    TW_CONTROL(label, lblchart, {.container = "frachart", .caption = "Chart type :", .left = 120, .top = 600,
+                                 .width = 855, .height = 255});
+    TW_CONTROL(combobox, Cmochart, combo("frachart", 600, {"ColumnClustered", "Line", "LineMarkers"}, 14, true));
+
+    TW_CONTROL(checkbox, chkdatalabel, {.caption = "Remove data labels", .left = 120, .top = 1800, .width = 1815,
+                                        .height = 315, .tab = 11, .visible = false});
+    TW_CONTROL(button, cmdaddsp, {.caption = "Add specie", .left = 600, .top = 2160, .width = 975, .height = 290,
+                                  .tab = 10, .enabled = false});
+    TW_CONTROL(button, cmdaddin, {.caption = "Add indices", .left = 1680, .top = 2160, .width = 975, .height = 290,
+                                  .tab = 9, .enabled = false});
+
+    // The series: an index or the carbonate species, and the button that removes them.
+    TW_CONTROL(frame, fraseri, {.caption = "Series :", .left = 120, .top = 2640, .width = 2655, .height = 1695,
+                                .fore = colnavy, .enabled = false});
+    TW_CONTROL(label, lblin, {.container = "fraseri", .caption = "Indices :", .left = 240, .top = 360, .width = 735,
+                              .height = 255, .enabled = false});
+    TW_CONTROL(combobox, Cmbin, combo("fraseri", 360, {"LI index", "SI index", "PSI index", "DFI index", "ME index",
+                                                       "AI index", "LR index", "SL index"},
+                                      2, false));
+    TW_CONTROL(label, lblspecies, {.container = "fraseri", .caption = "Species :", .left = 240, .top = 720,
+                                   .width = 735, .height = 255, .enabled = false});
+    TW_CONTROL(combobox, cmbspecies, combo("fraseri", 720, {"Carbonate Species"}, 4, false));
+    TW_CONTROL(button, cmdremove, {.container = "fraseri", .left = 240, .top = 1200, .width = 2055, .height = 290,
+                                   .tab = 6, .visible = false});
+
+    // The picture box's client area is the whole box: printing cuts exactly this rectangle out of
+    // the window's capture.
+    TW_CONTROL(picture, Picture1, {.left = 2900, .top = 720, .width = 7040, .height = 4750, .tab = 7});
+    TW_CONTROL(picture, ChartSpace1, {.container = "Picture1", .left = 0, .top = 0, .width = 6975, .height = 4695,
+                                      .tab = 24});
+
+    TW_CONTROL(label, lblno, {.caption = "Note :", .left = 600, .top = 5640, .width = 615, .height = 255,
+                              .fore = colrust, .visible = false, .font = arialbold});
+    TW_CONTROL(label, lblnote,
+               {.caption = "Alkalinity(actual alkalinity) value at measured pH point is more than alkalinities at "
+                           "others  pH points those have been stimated by computer program. this causes index value "
+                           "at measured pH point differ from others pH points.",
+                .left = 1320, .top = 5640, .width = 6735, .height = 615, .fore = coldarkblue, .visible = false,
+                .font = arialbold});
+
+    // Printing and saving.
+    TW_CONTROL(frame, Frame1, {.caption = "Ptint :", .left = 120, .top = 4440, .width = 2655, .height = 975,
+                               .fore = coldarkblue});
+    TW_CONTROL(optionbutton, optNormal, {.container = "Frame1", .caption = "Normal", .left = 240, .top = 240,
+                                         .width = 975, .height = 255, .tab = 19, .value = 1});
+    TW_CONTROL(optionbutton, optFitToPrinter, {.container = "Frame1", .caption = "Fit to printer", .left = 240,
+                                               .top = 480, .width = 1215, .height = 255, .tab = 20});
+    TW_CONTROL(button, cmdprint, {.container = "Frame1", .caption = "print", .left = 1560, .top = 360, .width = 975,
+                                  .height = 375, .tab = 22});
+    TW_CONTROL(button, cmdsave, {.caption = "Save as GIF", .left = 8640, .top = 5760, .width = 1215, .height = 375,
+                                 .tab = 0});
+    // Outside the client area, never seen: it only holds the capture.
+    TW_CONTROL(picture, pichidden, {.left = 10080, .top = 6600, .width = 615, .height = 255, .tab = 21,
+                                    .visible = false});
 
     // The window's handlers, raised by its controls.
     void Form_Load();
@@ -106,12 +149,22 @@ public:
     void setcharttype();
 
 protected:
-    formdesign makeformdesign() const override;
-    std::vector<design> makedesign() const override;
+    formdesign makeformdesign() const override
+    {
+        return {.caption = "Graphic results", .clientwidth = 10035, .clientheight = 6360, .icon = "icon"};
+    }
     void formload() override { Form_Load(); }
     void formunload() override;
 
 private:
+    static inline const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
+    // A pale-yellow combo box 1455 x 315 at Left 1080.
+    static design combo(const char* container, double top, std::vector<std::string> items, int tab, bool enabled)
+    {
+        return {.kind = ctlkind::combo, .container = container, .left = 1080, .top = top, .width = 1455, .height = 315,
+                .tab = tab, .back = colpaleyellow, .enabled = enabled, .items = std::move(items)};
+    }
+
     chart& currentchart();
     // Clears the chart space and adds the one chart; the series of the old chart are dropped.
     void newchart();

@@ -1,76 +1,33 @@
 #include "frmresult.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "designrows.h"
 #include "interptable.h"
 #include "tidewell.h"
-#include "palette.h"
-
-using namespace designrows;
 
 frmresult::frmresult(tidewell& a) : form(a.sys, "frmresult"), app(a)
 {
-    const std::pair<const char*, void (frmresult::*)()> clicks[] = {
-        {"cmdmore", &frmresult::cmdmore_Click}, {"cmdlan", &frmresult::cmdlan_Click},
-        {"cmdri", &frmresult::cmdri_Click},     {"cmdpor", &frmresult::cmdpor_Click},
-        {"cmdai", &frmresult::cmdai_Click},     {"cmddfi", &frmresult::cmddfi_Click},
-        {"cmdlr", &frmresult::cmdlr_Click},     {"cmdme", &frmresult::cmdme_Click},
-        {"cmdsl", &frmresult::cmdsl_Click},
+    on(cmdmore.name(), "click", [this] { cmdmore_Click(); });
+    const std::pair<indexid, void (frmresult::*)()> interpretations[] = {
+        {indexid::li, &frmresult::cmdlan_Click}, {indexid::ri, &frmresult::cmdri_Click},
+        {indexid::psi, &frmresult::cmdpor_Click}, {indexid::ai, &frmresult::cmdai_Click},
+        {indexid::dfi, &frmresult::cmddfi_Click}, {indexid::lr, &frmresult::cmdlr_Click},
+        {indexid::me, &frmresult::cmdme_Click}, {indexid::sl, &frmresult::cmdsl_Click},
     };
-    for (const auto& [name, handler] : clicks)
-        on(name, "click", [this, h = handler] { (this->*h)(); });
+    for (const auto& [id, handler] : interpretations)
+        on(indexdefof(id).button, "click", [this, h = handler] { (this->*h)(); });
 }
 
-formdesign frmresult::makeformdesign() const
+std::vector<const indexdef*> frmresult::byplace()
 {
-    return {.caption = "Results", .clientwidth = 6795, .clientheight = 5535,
-            .style = formdesign::border::fixedsingle, .minbutton = false, .maxbutton = false, .icon = "icon"};
-}
-
-std::vector<design> frmresult::makedesign() const
-{
-    // Index rows: labels 255 high left of 1095 x 285 boxes, left column labels at 360 with boxes at
-    // 1560, right column labels at 3360 with boxes at 4920. Each interpretation button stands in
-    // the same column and row as its index's box.
-    const auto lbl = [](const char* name, const char* caption, double left, double top) {
-        return labelrow(name, "fraindex", caption, left, top, left < 3000 ? 1140 : 1500, 255, false);
-    };
-    const auto box = [](const char* name, double left, double top, int tab) {
-        return boxrow(name, "fraindex", left, top, 1095, 285, tab, false);
-    };
-    const auto interp = [](const char* name, const char* caption, double left, double top, int tab) {
-        return design{.name = name, .kind = ctlkind::button, .container = "frainter", .caption = caption,
-                      .left = left, .top = top, .width = 2055, .height = 375, .tab = tab, .back = colbuttonface,
-                      .enabled = false, .graphical = true};
-    };
-    return {
-        framerow("fraindex", "Water stability indices at measured pH :", 120, 120, 6615, 1935, false),
-        lbl("lbllan", "Langelier        =", 360, 360),         box("txtlan", 1560, 360, 1),
-        lbl("lblryz", "Ryznar           =", 360, 720),         box("txtryz", 1560, 720, 2),
-        lbl("lblpor", "puckorius      =", 360, 1080),          box("txtpor", 1560, 1080, 3),
-        lbl("lbllr", "Larson-Scold =", 360, 1440),             box("txtlr", 1560, 1440, 4),
-        lbl("lblai", "Aggressiveness     =", 3360, 360),       box("txtai", 4920, 360, 5),
-        lbl("lbldfi", "Driving Force         =", 3360, 720),   box("txtdfi", 4920, 720, 6),
-        lbl("lblsl", "Saturation Level    =", 3360, 1080),     box("txtsl", 4920, 1080, 7),
-        lbl("lblme", "Momentary Excess=", 3360, 1440),         box("txtme", 4920, 1440, 8),
-
-        framerow("frainter", "Indices Interpretation  :", 120, 2160, 6615, 2775, false),
-        {.name = "Label1", .kind = ctlkind::label, .container = "frainter",
-         .caption = "Click each button to see results interpretations.", .left = 600, .top = 360, .width = 4935,
-         .height = 375, .fore = colmaroon, .font = {.bold = true}},
-        interp("cmdlan", "Langelier", 600, 720, 9),
-        interp("cmdri", "Ryznar", 600, 1200, 10),
-        interp("cmdpor", "Puckorius", 600, 1680, 11),
-        interp("cmdlr", "Larson -Scold", 600, 2160, 12),
-        interp("cmdai", "Aggressiveness", 3960, 720, 13),
-        interp("cmddfi", "Driving Force", 3960, 1200, 14),
-        interp("cmdsl", "Saturation Level", 3960, 1680, 15),
-        interp("cmdme", "Momentary Excess", 3960, 2160, 16),
-
-        {.name = "cmdmore", .kind = ctlkind::button, .caption = "&More results", .left = 120, .top = 5040,
-         .width = 1575, .height = 375, .tab = 0},
-    };
+    std::vector<const indexdef*> defs;
+    for (const indexdef& d : indexdefs())
+        defs.push_back(&d);
+    std::sort(defs.begin(), defs.end(), [](const indexdef* a, const indexdef* b) {
+        return std::pair(a->column, a->row) < std::pair(b->column, b->row);
+    });
+    return defs;
 }
 
 void frmresult::cmdmore_Click()
@@ -136,12 +93,10 @@ void frmresult::interpret(indexid id)
         placeinterpretation();
     w.show();
     w.setcaption(d.interpcaption);
-    const double x = measuredvalue(d, app.mainform.eng);
-    for (const interprow& row : interprows(id)) {
-        if (row.test.holds(x)) {
-            w.setbackcolor(row.back);
-            interptext = windowtext(row);
-        }
+    // No row decides a value that is not a number: the window keeps its colour and the last text.
+    if (const interprow* row = decidingrow(id, measuredvalue(d, app.mainform.eng))) {
+        w.setbackcolor(row->back);
+        interptext = windowtext(*row);
     }
     w.Text1().settext(interptext);
 }

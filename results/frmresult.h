@@ -5,10 +5,12 @@
 // equilibrium data.
 
 #include <string>
+#include <vector>
 
+#include "designrows.h"
 #include "forms.h"
-#include "frmMain.h"
 #include "indexdef.h"
+#include "palette.h"
 
 class tidewell;
 
@@ -20,40 +22,28 @@ public:
     // The interpretation text last built by an interpretation button; empty until the first click.
     std::string interptext;
 
-    TW_CTL(frame, fraindex)
-    TW_CTL(label, lbllan)
-    TW_CTL(textbox, txtlan)
-    TW_CTL(label, lblryz)
-    TW_CTL(textbox, txtryz)
-    TW_CTL(label, lblpor)
-    TW_CTL(textbox, txtpor)
-    TW_CTL(label, lbllr)
-    TW_CTL(textbox, txtlr)
-    TW_CTL(label, lblai)
-    TW_CTL(textbox, txtai)
-    TW_CTL(label, lbldfi)
-    TW_CTL(textbox, txtdfi)
-    TW_CTL(label, lblsl)
-    TW_CTL(textbox, txtsl)
-    TW_CTL(label, lblme)
-    TW_CTL(textbox, txtme)
-    TW_CTL(frame, frainter)
-    TW_CTL(label, Label1)
-    TW_CTL(button, cmdlan)
-    TW_CTL(button, cmdri)
-    TW_CTL(button, cmdpor)
-    TW_CTL(button, cmdlr)
-    TW_CTL(button, cmdai)
-    TW_CTL(button, cmddfi)
-    TW_CTL(button, cmdsl)
-    TW_CTL(button, cmdme)
-    TW_CTL(button, cmdmore)
+    // The design, in table order. Both frames and everything in them but Label1 start disabled,
+    // the boxes empty; "&More results" comes first in the tab order, then the eight value boxes
+    // and the eight interpretation buttons, each in the order of their places (valuerows,
+    // buttonrows).
+    TW_CONTROL(frame, fraindex, framerow("Water stability indices at measured pH :", 120, 120, 6615, 1935, false));
+    ctlrows indexvalues{*this, valuerows()};
 
-    // An index's controls by its description.
+    TW_CONTROL(frame, frainter, framerow("Indices Interpretation  :", 120, 2160, 6615, 2775, false));
+    TW_CONTROL(label, Label1, {.container = "frainter", .caption = "Click each button to see results interpretations.",
+                               .left = 600, .top = 360, .width = 4935, .height = 375, .fore = colmaroon,
+                               .font = {.bold = true}});
+    ctlrows indexbuttons{*this, buttonrows()};
+
+    TW_CONTROL(button, cmdmore, {.caption = "&More results", .left = 120, .top = 5040, .width = 1575, .height = 375,
+                                 .tab = 0});
+
+    // An index's label, value box and interpretation button, by the names its indexdef gives.
     label& indexlabel(indexid id) { return ctl<label>(indexdefof(id).label); }
     textbox& indexbox(indexid id) { return ctl<textbox>(indexdefof(id).box); }
     button& indexbutton(indexid id) { return ctl<button>(indexdefof(id).button); }
 
+    // The window's handlers, wired in the constructor.
     // "&More results": fills both result windows again and shows the equilibrium data.
     void cmdmore_Click();
     // The interpretation buttons.
@@ -76,6 +66,45 @@ public:
     void placeinterpretation();
 
 protected:
-    formdesign makeformdesign() const override;
-    std::vector<design> makedesign() const override;
+    formdesign makeformdesign() const override
+    {
+        return {.caption = "Results", .clientwidth = 6795, .clientheight = 5535,
+                .style = formdesign::border::fixedsingle, .minbutton = false, .maxbutton = false, .icon = "icon"};
+    }
+
+private:
+    // The indices by their places in this window: the left column top to bottom, then the right.
+    static std::vector<const indexdef*> byplace();
+
+    // In fraindex, per index at its place: a label 255 high left of its 1095 x 285 value box, rows
+    // at Top 360, 720, 1080 and 1440; the left column's labels 1140 wide at Left 360 with their
+    // boxes at 1560, the right column's 1500 wide at 3360 with their boxes at 4920.
+    static std::vector<design> valuerows()
+    {
+        std::vector<design> rows;
+        for (const indexdef* d : byplace()) {
+            const bool right = d->column == 1;
+            const double top = 360.0 * d->row;
+            rows.push_back(namedrow(d->label, labelrow("fraindex", d->labelcaption, right ? 3360 : 360, top,
+                                                       right ? 1500 : 1140, 255, false)));
+            rows.push_back(namedrow(d->box, boxrow("fraindex", right ? 4920 : 1560, top, 1095, 285,
+                                                   4 * d->column + d->row, false)));
+        }
+        return rows;
+    }
+
+    // In frainter, per index at its place: its interpretation button, 2055 x 375, rows at Top 720,
+    // 1200, 1680 and 2160, columns at Left 600 and 3960. Graphical, so that its background shows;
+    // it starts in the button face colour.
+    static std::vector<design> buttonrows()
+    {
+        std::vector<design> rows;
+        for (const indexdef* d : byplace())
+            rows.push_back({.name = d->button, .kind = ctlkind::button, .container = "frainter",
+                            .caption = d->buttoncaption, .left = d->column == 1 ? 3960.0 : 600.0,
+                            .top = 720.0 + 480 * (d->row - 1), .width = 2055, .height = 375,
+                            .tab = 8 + 4 * d->column + d->row, .back = colbuttonface, .enabled = false,
+                            .graphical = true});
+        return rows;
+    }
 };

@@ -22,8 +22,10 @@ struct indexdef {
     steparray engine::*values;    // element 0 is the value at the measured pH
     bool frmOptions::*selected;   // the applied selection flag of the Options dialog
     std::string optionbox;        // the Options dialog's check box
-    // Results window: label, value box and interpretation button.
-    std::string label, box, button;
+    // Results window: the label and its caption, the value box, the interpretation button and its
+    // caption, and the index's place there: column 0 left or 1 right, row 1 to 4 from the top.
+    std::string label, labelcaption, box, button, buttoncaption;
+    int column, row;
     indexformat format;
     std::string interpcaption;    // caption of the interpretation window
 };

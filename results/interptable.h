@@ -2,8 +2,8 @@
 // The fixed judgement of every index value: for each index an ordered list of rules, each a range
 // of the value with a colour and the written interpretation shown in the interpretation window.
 // The ranges of one index cover every finite value exactly once; the rows are nevertheless always
-// all tested in table order and the last one that holds decides, which is how the results window,
-// the interpretation window and the report read the table.
+// all tested in table order and the last one that holds decides (decidingrow), which is how the
+// results window's buttons, the interpretation window and the report read the table.
 
 #include <span>
 #include <string>

@@ -232,11 +232,9 @@ void writereport(mainapp& app, reportform producer, reportsink& sink)
         if (!selected(app, r.id))
             continue;
         say("\n" + blanks(5) + r.title);
-        // Every row is tested; the ranges of an index leave one row for any value.
-        const double x = measuredvalue(indexdefof(r.id), m.eng);
-        for (const interprow& row : interprows(r.id))
-            if (row.test.holds(x))
-                say(rowtext(row));
+        // Its value was written above, so it is finite and exactly one row of the index holds.
+        if (const interprow* row = decidingrow(r.id, measuredvalue(indexdefof(r.id), m.eng)))
+            say(rowtext(*row));
     }
 }
 

@@ -21,14 +21,11 @@ namespace {
 // Activity coefficients are shown to 5 decimals.
 std::string coefficienttext(double x) { return shortesttext(roundhalfeven(x, 5)); }
 
-// Every row of the index that holds for its value at the measured pH colours the button, so the
-// last one decides.
+// The button takes the colour of the row that decides the index's value at the measured pH.
 void colourbutton(frmresult& w, const engine& eng, indexid id)
 {
-    const double x = measuredvalue(indexdefof(id), eng);
-    for (const interprow& row : interprows(id))
-        if (row.test.holds(x))
-            w.indexbutton(id).setbackcolor(row.back);
+    if (const interprow* row = decidingrow(id, measuredvalue(indexdefof(id), eng)))
+        w.indexbutton(id).setbackcolor(row->back);
 }
 
 }  // namespace
@@ -86,8 +83,8 @@ void tidewell::printdata()
 
 void tidewell::clearresultvalues()
 {
-    result.txtlan().settext("");
-    result.txtryz().settext("");
+    result.indexbox(indexid::li).settext("");
+    result.indexbox(indexid::ri).settext("");
 }
 
 void tidewell::cmdshow_Click()
@@ -107,10 +104,10 @@ void tidewell::cmdshow_Click()
         colourbutton(result, e, indexid::lr);
     } else {
         // Not selected: the value is withdrawn; the button keeps the colour it had.
-        result.txtlr().settext("");
-        result.txtlr().setenabled(false);
-        result.lbllr().setenabled(false);
-        result.cmdlr().setenabled(false);
+        result.indexbox(indexid::lr).settext("");
+        result.indexbox(indexid::lr).setenabled(false);
+        result.indexlabel(indexid::lr).setenabled(false);
+        result.indexbutton(indexid::lr).setenabled(false);
     }
     colourbutton(result, e, indexid::ai);
     colourbutton(result, e, indexid::dfi);

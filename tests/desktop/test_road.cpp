@@ -84,10 +84,10 @@ TEST_F(RoadTest, TypedAnalysisIsReadCalculatedAndShownWithColouredInterpretation
     ASSERT_TRUE(app.result.visible());
     auto* lan = in<QLineEdit>(app.result, "txtlan");
     ASSERT_TRUE(lan);
-    EXPECT_EQ(lan->text().toStdString(), app.result.txtlan().text());
+    EXPECT_EQ(lan->text().toStdString(), app.result.indexbox(indexid::li).text());
     EXPECT_FALSE(lan->text().isEmpty());
     // Langelier index of this water lies in (-0.5, 0): near balanced, a green button.
-    EXPECT_EQ(app.result.cmdlan().backcolor(), 0x0000FF00u);
+    EXPECT_EQ(app.result.indexbutton(indexid::li).backcolor(), 0x0000FF00u);
     auto* cmdlan = in<QPushButton>(app.result, "cmdlan");
     ASSERT_TRUE(cmdlan);
     EXPECT_EQ(cmdlan->palette().color(QPalette::Button), QColor(0, 255, 0));
@@ -139,7 +139,7 @@ TEST_F(RoadTest, LarsonSkoldAppliedThenCancelledLeavesItsBoxesOpenToTyping)
     ASSERT_TRUE(txtlr && cmdlr);
     EXPECT_NEAR(app.mainform.eng.lr[0], 1, 0.01) << "from the typed sulphate and chloride";
     EXPECT_FALSE(txtlr->text().isEmpty());
-    EXPECT_EQ(txtlr->text().toStdString(), app.result.txtlr().text());
+    EXPECT_EQ(txtlr->text().toStdString(), app.result.indexbox(indexid::lr).text());
     EXPECT_TRUE(cmdlr->isEnabled());
     // Near 1 meq/L over 1 meq/L: chlorides and sulphates hinder the protective film, light red.
     EXPECT_EQ(cmdlr->palette().color(QPalette::Button), QColor(255, 128, 128));

@@ -59,10 +59,10 @@ TEST_F(resultstest, TwoInterpretationClicksShareOneWindowShowingTheLast)
     setmeasured(indexid::ri, 9);
     app->mainform.cmdshow().click();
 
-    app->result.cmdlan().click();
+    app->result.indexbutton(indexid::li).click();
     EXPECT_EQ(app->enterper.Text1().text(),
               "Description :   Near Balanced\r\nGeneral recomendation :  No Treatment");
-    app->result.cmdri().click();
+    app->result.indexbutton(indexid::ri).click();
 
     EXPECT_EQ(loadedcount(app->enterper), 1);
     EXPECT_EQ(app->enterper.caption(), "Ryznar index interpretation");
@@ -77,22 +77,22 @@ TEST_F(resultstest, AClickJudgesTheCurrentValueButLeavesTheButtonColourToShowRes
     app->mainform.cmdshow().click();
     setmeasured(indexid::li, -4.5);
 
-    app->result.cmdlan().click();
+    app->result.indexbutton(indexid::li).click();
 
     EXPECT_EQ(app->enterper.backcolor(), colred);
     EXPECT_EQ(app->enterper.Text1().text(),
               "Description :  Severe Corrosion\r\nGeneral recomendation :   Treatment Recommended");
-    EXPECT_EQ(app->result.cmdlan().backcolor(), colgreen);
+    EXPECT_EQ(app->result.indexbutton(indexid::li).backcolor(), colgreen);
 }
 
 TEST_F(resultstest, AClosedInterpretationWindowIsCreatedAgainByTheNextClick)
 {
     setmeasured(indexid::me, 0.0001);
-    app->result.cmdme().click();
+    app->result.indexbutton(indexid::me).click();
     app->enterper.close();
     ASSERT_FALSE(app->enterper.loaded());
 
-    app->result.cmdme().click();
+    app->result.indexbutton(indexid::me).click();
 
     EXPECT_TRUE(app->enterper.visible());
     EXPECT_EQ(app->enterper.caption(), "Momentary Excess index interpretation");

@@ -66,7 +66,7 @@ std::string captionof(control& c)
     case ctlkind::frame:
     case ctlkind::button:
     case ctlkind::checkbox:
-    case ctlkind::option: return static_cast<captioned&>(c).caption();
+    case ctlkind::option: return as<captioned>(c).caption();
     default: return "";
     }
 }

@@ -124,7 +124,7 @@ TEST_F(resultstest, InterpretationWindowOpensBesideTheResultsClearOfTheirButtons
         svc.setscreen(c.screenw, c.screenh);
         app->mainform.cmdshow().click();
         app->result.placed(c.left, c.top, 6915, 5940);
-        app->result.cmdlan().click();
+        app->result.indexbutton(indexid::li).click();
         frmenterper& w = app->enterper;
         ASSERT_TRUE(w.visible());
         EXPECT_EQ(w.left(), c.wantleft);
@@ -132,7 +132,7 @@ TEST_F(resultstest, InterpretationWindowOpensBesideTheResultsClearOfTheirButtons
 
         // Moved by the user, it stays where it is for the next button.
         w.placed(10, 20, w.width(), w.height());
-        app->result.cmdri().click();
+        app->result.indexbutton(indexid::ri).click();
         EXPECT_EQ(w.left(), 10);
         EXPECT_EQ(w.top(), 20);
         w.close();
@@ -147,11 +147,11 @@ TEST_F(resultstest, OnACompactScreenTheInterpretationWindowOpensAboveTheButtons)
     app->mainform.cmdshow().click();
     ASSERT_EQ(app->result.top(), 1995);
     ASSERT_EQ(app->result.left(), 2520);
-    app->result.cmdsl().click();
+    app->result.indexbutton(indexid::sl).click();
     frmenterper& w = app->enterper;
     EXPECT_EQ(w.left(), 2520);
     EXPECT_EQ(w.top(), 0);
-    const double firstrow = 1995 + app->result.frainter().top() + app->result.cmdlan().top();
+    const double firstrow = 1995 + app->result.frainter().top() + app->result.indexbutton(indexid::li).top();
     EXPECT_LE(w.top() + w.height(), firstrow);
     EXPECT_EQ(app->result.top(), 1995);
     EXPECT_EQ(app->result.left(), 2520);

@@ -221,26 +221,26 @@ TEST_F(resultstest, UnselectedLarsonSkoldIsWithdrawnByShowResultsAndRefilledByMo
     app->options.islr = true;
     app->mainform.cmdshow().click();
     frmresult& r = app->result;
-    ASSERT_EQ(r.cmdlr().backcolor(), collightred);
+    ASSERT_EQ(r.indexbutton(indexid::lr).backcolor(), collightred);
 
     app->options.islr = false;
     setmeasured(indexid::lr, 1.5);  // would be red, were it coloured
     app->mainform.cmdshow().click();
-    EXPECT_EQ(r.txtlr().text(), "");
-    EXPECT_FALSE(r.txtlr().enabled());
-    EXPECT_FALSE(r.lbllr().enabled());
-    EXPECT_FALSE(r.cmdlr().enabled());
-    EXPECT_EQ(r.cmdlr().backcolor(), collightred);
+    EXPECT_EQ(r.indexbox(indexid::lr).text(), "");
+    EXPECT_FALSE(r.indexbox(indexid::lr).enabled());
+    EXPECT_FALSE(r.indexlabel(indexid::lr).enabled());
+    EXPECT_FALSE(r.indexbutton(indexid::lr).enabled());
+    EXPECT_EQ(r.indexbutton(indexid::lr).backcolor(), collightred);
 
     r.cmdmore().click();
-    EXPECT_EQ(r.txtlr().text(), "1.500E0");
-    EXPECT_TRUE(r.txtlr().enabled());
-    EXPECT_TRUE(r.lbllr().enabled());
-    EXPECT_TRUE(r.cmdlr().enabled());
+    EXPECT_EQ(r.indexbox(indexid::lr).text(), "1.500E0");
+    EXPECT_TRUE(r.indexbox(indexid::lr).enabled());
+    EXPECT_TRUE(r.indexlabel(indexid::lr).enabled());
+    EXPECT_TRUE(r.indexbutton(indexid::lr).enabled());
 
     app->mainform.cmdshow().click();
-    EXPECT_EQ(r.txtlr().text(), "");
-    EXPECT_FALSE(r.cmdlr().enabled());
+    EXPECT_EQ(r.indexbox(indexid::lr).text(), "");
+    EXPECT_FALSE(r.indexbutton(indexid::lr).enabled());
 }
 
 // A new user's road: Larson-Skold ticked and applied, the Options dialog cancelled (its box comes
@@ -280,25 +280,25 @@ TEST_F(resultstest, LarsonSkoldAppliedThenCancelledWaitsForBoxesThatCanBeTypedAn
     // (sulphate + chloride) / bicarbonate in meq/L: near 1 for 100 mg/L alkalinity as CaCO3.
     EXPECT_NEAR(eng().lr[0], 1, 0.01);
     frmresult& r = app->result;
-    EXPECT_EQ(r.txtlr().text(), sciformat(eng().lr[0]));
-    EXPECT_TRUE(r.txtlr().enabled());
-    EXPECT_TRUE(r.cmdlr().enabled());
-    EXPECT_EQ(r.cmdlr().backcolor(), collightred) << "LR-2, between 0.8 and 1.2";
+    EXPECT_EQ(r.indexbox(indexid::lr).text(), sciformat(eng().lr[0]));
+    EXPECT_TRUE(r.indexbox(indexid::lr).enabled());
+    EXPECT_TRUE(r.indexbutton(indexid::lr).enabled());
+    EXPECT_EQ(r.indexbutton(indexid::lr).backcolor(), collightred) << "LR-2, between 0.8 and 1.2";
 }
 
 TEST_F(resultstest, AClosedResultsWindowComesBackWithDesignColoursFromTheNextPrintData)
 {
     setmeasured(indexid::li, 0);
     app->mainform.cmdshow().click();
-    ASSERT_EQ(app->result.cmdlan().backcolor(), colgreen);
+    ASSERT_EQ(app->result.indexbutton(indexid::li).backcolor(), colgreen);
 
     app->result.close();
     app->mainform.printdata();
 
     EXPECT_TRUE(app->result.loaded());
     EXPECT_FALSE(app->result.visible());
-    EXPECT_EQ(app->result.cmdlan().backcolor(), colbuttonface);
-    EXPECT_EQ(app->result.txtlan().text(), "0");
+    EXPECT_EQ(app->result.indexbutton(indexid::li).backcolor(), colbuttonface);
+    EXPECT_EQ(app->result.indexbox(indexid::li).text(), "0");
 }
 
 TEST_F(resultstest, ClearEmptiesOnlyLangelierAndRyznarAndLoadsAnAbsentResultsWindowHidden)
@@ -307,7 +307,7 @@ TEST_F(resultstest, ClearEmptiesOnlyLangelierAndRyznarAndLoadsAnAbsentResultsWin
     base.clearresultvalues();
     EXPECT_TRUE(app->result.loaded());
     EXPECT_FALSE(app->result.visible());
-    EXPECT_EQ(app->result.txtlan().text(), "");
+    EXPECT_EQ(app->result.indexbox(indexid::li).text(), "");
 
     for (const indexcase& c : indextexts)
         setmeasured(c.id, c.x);

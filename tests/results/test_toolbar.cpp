@@ -22,7 +22,7 @@ std::string snapshot(tidewell& app)
         s += c->name() + (c->enabled() ? "+" : "-") + (c->font().bold ? "b" : "") + " " +
              std::to_string(c->backcolor());
         if (c->kind() == ctlkind::textbox)
-            s += " \"" + static_cast<textbox*>(c)->text() + "\"";
+            s += " \"" + as<textbox>(*c).text() + "\"";
         s += "\n";
     }
     for (int i = 1; i <= m.tbToolBar().count(); ++i)

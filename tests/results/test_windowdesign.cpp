@@ -52,7 +52,7 @@ TEST_F(resultstest, ResultsWindowStartsWithEverythingDisabledButItsNoteAndMoreRe
         const bool enabled = c->name() == "Label1" || c->name() == "cmdmore";
         EXPECT_EQ(c->enabled(), enabled) << c->name();
         if (c->kind() == ctlkind::textbox) {
-            EXPECT_EQ(static_cast<textbox*>(c)->text(), "") << c->name();
+            EXPECT_EQ(as<textbox>(*c).text(), "") << c->name();
         }
         if (c->kind() == ctlkind::frame) {
             EXPECT_EQ(c->forecolor(), 0x00800000u) << c->name();
@@ -126,6 +126,25 @@ TEST_F(resultstest, EachIndexHasItsLabelBoxAndGraphicalButtonInItsColumnAndRow)
     }
 }
 
+TEST_F(resultstest, ResultsWindowOrdersItsIndexRowsColumnByColumnInTableAndTabOrder)
+{
+    frmresult& r = app->result;
+    r.load();
+    std::vector<std::string> table, tabs;
+    for (const control* c : r.controls())
+        table.push_back(c->name());
+    for (const control* c : r.taborder())
+        tabs.push_back(c->name());
+    EXPECT_EQ(table, (std::vector<std::string>{
+                         "fraindex", "lbllan", "txtlan", "lblryz", "txtryz", "lblpor", "txtpor", "lbllr", "txtlr",
+                         "lblai", "txtai", "lbldfi", "txtdfi", "lblsl", "txtsl", "lblme", "txtme", "frainter",
+                         "Label1", "cmdlan", "cmdri", "cmdpor", "cmdlr", "cmdai", "cmddfi", "cmdsl", "cmdme",
+                         "cmdmore"}));
+    EXPECT_EQ(tabs, (std::vector<std::string>{"cmdmore", "txtlan", "txtryz", "txtpor", "txtlr", "txtai", "txtdfi",
+                                              "txtsl", "txtme", "cmdlan", "cmdri", "cmdpor", "cmdlr", "cmdai",
+                                              "cmddfi", "cmdsl", "cmdme"}));
+}
+
 TEST_F(resultstest, EquilibriumDataStartsWithOnlyTheActivityFramesDisabled)
 {
     frmmore& m = app->more;
@@ -137,7 +156,7 @@ TEST_F(resultstest, EquilibriumDataStartsWithOnlyTheActivityFramesDisabled)
         EXPECT_EQ(c->enabled(), !inactivity) << c->name();
         if (c->kind() == ctlkind::textbox) {
             ++boxes;
-            EXPECT_EQ(static_cast<textbox*>(c)->text(), "") << c->name();
+            EXPECT_EQ(as<textbox>(*c).text(), "") << c->name();
             EXPECT_EQ(c->width(), inactivity ? 975 : 1335) << c->name();
             EXPECT_EQ(c->height(), 285) << c->name();
         }
@@ -162,7 +181,7 @@ TEST_F(resultstest, SymbolsWindowHoldsThirtyFixedLabelsInTwoColumns)
         ASSERT_EQ(c->kind(), ctlkind::label) << c->name();
         left += c->left() == 600;
         right += c->left() == 6240;
-        pk1 += static_cast<label*>(c)->caption() == "pk1     =p-Notation for first equilibrium constant";
+        pk1 += as<label>(*c).caption() == "pk1     =p-Notation for first equilibrium constant";
         EXPECT_EQ(c->font().name, "MS Sans Serif") << c->name();
         EXPECT_FALSE(c->font().bold) << c->name();
     }
