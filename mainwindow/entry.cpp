@@ -5,9 +5,8 @@
 // checkentry (an invalid text is reported and the box emptied, which runs the handling again for
 // the empty box), Clear and Show results disabled, checkready (boxes the ionic-strength equation
 // may require), edittail, and checkempty (required boxes other than sulphate and chloride).
-#include <initializer_list>
-
 #include "app.h"
+#include "ctlgroups.h"
 
 namespace {
 
@@ -35,22 +34,12 @@ void entrychange(frmMain& m, textbox& box, boxrole role)
         m.checkempty(box);
 }
 
-bool filled(frmMain& m, std::initializer_list<const char*> names, const std::string& except = {})
-{
-    for (const char* n : names)
-        if (n != except && m.ctl<textbox>(n).text().empty())
-            return false;
-    return true;
-}
-
 // The readiness gates: the boxes each ionic-strength equation needs before Read Data.
-constexpr std::initializer_list<const char*> lewisset = {"txtt", "txtph", "txtalk", "txtca"};
-constexpr std::initializer_list<const char*> langset = {"txtt", "txtph", "txtalk", "txtca", "txttds"};
-constexpr std::initializer_list<const char*> langlrset = {"txtt",   "txtph", "txtalk", "txtca",
-                                                          "txttds", "txtcl", "txtso4"};
-constexpr std::initializer_list<const char*> russet = {"txtt", "txtph", "txtalk", "txtca", "txtec"};
-constexpr std::initializer_list<const char*> ruslrset = {"txtt", "txtph", "txtalk", "txtca",
-                                                         "txtec", "txtcl", "txtso4"};
+constexpr ctlnames lewisset = {"txtt", "txtph", "txtalk", "txtca"};
+constexpr ctlnames langset = {"txtt", "txtph", "txtalk", "txtca", "txttds"};
+constexpr ctlnames langlrset = {"txtt", "txtph", "txtalk", "txtca", "txttds", "txtcl", "txtso4"};
+constexpr ctlnames russet = {"txtt", "txtph", "txtalk", "txtca", "txtec"};
+constexpr ctlnames ruslrset = {"txtt", "txtph", "txtalk", "txtca", "txtec", "txtcl", "txtso4"};
 
 }  // namespace
 
@@ -136,7 +125,7 @@ void frmMain::edittail()
     }
     // A chart of the last sweep no longer matches the analysis being edited.
     if (app.options.sweepon())
-        tbToolBar().setbuttonenabled(9, false);
+        enablegraph(false);
 }
 
 void frmMain::checkempty(textbox& box)

@@ -21,6 +21,12 @@ public:
     mainapp& app;
     engine eng;
 
+    // The toolbar's buttons by index, the separators between them counted.
+    static constexpr int tbnew = 1, tbsave = 3, tbprint = 5, tbsample = 7, tbgraph = 9;
+    // Graph charts the last sweep: a completed sweep enables it, a change that the chart no longer
+    // matches disables it.
+    void enablegraph(bool on) { tbToolBar().setbuttonenabled(tbgraph, on); }
+
     // Frames.
     TW_CTL(frame, frawater)
     TW_CTL(frame, Frame4)

@@ -41,7 +41,7 @@ void frmMain::mnuFileNew_Click()
     }
 
     if (app.options.chkphsweep().value() == 1)
-        tbToolBar().setbuttonenabled(9, false);
+        enablegraph(false);
 }
 
 void frmMain::cmdclear_Click()
@@ -58,7 +58,7 @@ void frmMain::cmdclear_Click()
     app.clearresultvalues();
     // With the sweep switch on, the emptied boxes' handling has already disabled Graph.
     if (app.options.chkphsweep().value() == 0)
-        tbToolBar().setbuttonenabled(9, false);
+        enablegraph(false);
 
     fraaccuracy().setenabled(false);
     cmdaccuracy().setenabled(false);

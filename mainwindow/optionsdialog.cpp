@@ -6,11 +6,11 @@
 // at once rather than at OK; OK and Apply then only check that the sweep, built by repeated
 // addition as Calculate builds it, never passes pH 14.
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "app.h"
+#include "ctlgroups.h"
 
 namespace {
 
@@ -24,8 +24,6 @@ const std::string firstabove14 = "pH should not be more than 14";
 
 constexpr double phceiling = 14;  // no sweep value may lie above the pH scale
 constexpr int maxsteps = 140;     // the step arrays end at element 140
-
-using names = std::initializer_list<const char*>;
 
 void tell(frmOptions& d, const std::string& text) { d.svc().msgbox(text, msgicon::none, apptitle); }
 
@@ -79,19 +77,13 @@ void typingcheck(frmOptions& d, textbox& box, std::optional<std::string> (*verdi
     }
 }
 
-void enable(frmMain& m, names ctls, bool on)
-{
-    for (const char* n : ctls)
-        m.get(n).setenabled(on);
-}
-
 void paintyellow(frmMain& m)
 {
     m.txtcl().setbackcolor(colyellow);
     m.txtso4().setbackcolor(colyellow);
 }
 
-constexpr names anionctls = {"frmanions", "txtcl", "txtso4", "lblcl", "lblso4"};
+constexpr ctlnames anionctls = {"frmanions", "txtcl", "txtso4", "lblcl", "lblso4"};
 
 // With Larson-Skold the ratio needs sulphate and chloride, which are not entered yet.
 void anionsforlr(frmMain& m)
@@ -184,10 +176,9 @@ void frmOptions::tbsOptions_Click()
 
 void frmOptions::chkphsweep_Click()
 {
-    const bool on = sweepon();
-    for (const char* n : {"frasweep", "txtinitialph", "txtincrementph", "txtstep", "lblini", "lblnum", "lblstep",
-                          "lblini2", "lblnum2", "lblstep2"})
-        get(n).setenabled(on);
+    enable(*this, {"frasweep", "txtinitialph", "txtincrementph", "txtstep", "lblini", "lblnum", "lblstep", "lblini2",
+                   "lblnum2", "lblstep2"},
+           sweepon());
 }
 
 void frmOptions::txtinitialph_Change() { typingcheck(*this, txtinitialph(), startverdict); }
@@ -216,10 +207,7 @@ bool frmOptions::applysettings(bool hiding)
             m.txtcl().settext("");
             paintyellow(m);
             m.cmdread().setenabled(false);
-            bool complete = true;
-            for (const char* n : {"txtca", "txtalk", "txtph", "txtt", "txttds"})
-                complete = complete && !m.ctl<textbox>(n).text().empty();
-            if (complete)
+            if (filled(m, {"txtca", "txtalk", "txtph", "txtt", "txttds"}))
                 m.cmdread().setenabled(true);
         }
     }
@@ -242,7 +230,7 @@ bool frmOptions::applysettings(bool hiding)
     m.cmdcalc().setenabled(false);
     m.cmdaccuracy().setenabled(false);
     if (sweep)
-        m.tbToolBar().setbuttonenabled(9, false);
+        m.enablegraph(false);
     m.cmdclear().setenabled(false);
     m.cmdshow().setenabled(false);
     return true;

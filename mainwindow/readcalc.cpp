@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app.h"
+#include "ctlgroups.h"
 
 namespace {
 
@@ -99,11 +100,10 @@ void stepdone(frmMain& m)
     m.cmdclear().setenabled(true);
     m.cmdshow().setenabled(true);
     m.setstate(stanalysed);
-    toolbar& tb = m.tbToolBar();
     if (m.app.options.sweepon())
-        tb.setbuttonenabled(9, true);
-    tb.setbuttonenabled(3, true);
-    tb.setbuttonenabled(5, true);
+        m.enablegraph(true);
+    m.tbToolBar().setbuttonenabled(frmMain::tbsave, true);
+    m.tbToolBar().setbuttonenabled(frmMain::tbprint, true);
     m.mnuFileSave().setenabled(true);
     m.mnuFilePrint().setenabled(true);
 }
@@ -126,16 +126,13 @@ void frmMain::cmdread_Click()
     auto missing = [this](const std::string& text, const std::string& title = apptitle) {
         svc().msgbox(text, msgicon::none, title);
     };
-    auto anyempty = [](std::initializer_list<textbox*> boxes) {
-        return std::any_of(boxes.begin(), boxes.end(), [](textbox* b) { return b->text().empty(); });
-    };
     const ionicflags eq = app.ionic;
     const engine before = eng;
     faultphase phase = faultphase::activity;
     accuracyverdict verdict = accuracyverdict::none;
     try {
         if (eq.islang) {
-            if (anyempty({&txtt(), &txtalk(), &txtph(), &txtca()}))
+            if (!filled(*this, {"txtt", "txtalk", "txtph", "txtca"}))
                 return missing(enterlang);
             eng.tds = leadingnumber(txttds().text());
         }
@@ -145,7 +142,7 @@ void frmMain::cmdread_Click()
             eng.ec = leadingnumber(txtec().text());
             eng.ec100 = checked(eng.ec * 100);
         }
-        if (eq.islewis && anyempty({&txtt(), &txtalk(), &txtph(), &txtca()}))
+        if (eq.islewis && !filled(*this, {"txtt", "txtalk", "txtph", "txtca"}))
             return missing(enterlewis);
 
         if (txtt().text().empty())
