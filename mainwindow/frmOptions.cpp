@@ -1,4 +1,4 @@
-// The Options dialog's commands: the tab pages, the sweep switch, the sweep boxes' typing checks,
+// The Options dialog's wiring and commands: the tab pages, the sweep switch, the sweep boxes' typing checks,
 // and OK and Apply, which store the index flags, lay out the Larson-Skold boxes and check that the
 // whole pH sweep stays within the pH scale.
 //
@@ -145,6 +145,18 @@ bool checksweep(frmOptions& d)
 
 }  // namespace
 
+frmOptions::frmOptions(mainapp& a) : form(a.sys, "frmOptions"), app(a)
+{
+    on("tbsOptions", "click", [this] { tbsOptions_Click(); });
+    on("chkphsweep", "click", [this] { chkphsweep_Click(); });
+    on("txtinitialph", "change", [this] { txtinitialph_Change(); });
+    on("txtincrementph", "change", [this] { txtincrementph_Change(); });
+    on("txtstep", "change", [this] { txtstep_Change(); });
+    on("cmdOK", "click", [this] { cmdOK_Click(); });
+    on("cmdApply", "click", [this] { cmdApply_Click(); });
+    on("cmdCancel", "click", [this] { cmdCancel_Click(); });
+}
+
 void frmOptions::open()
 {
     if (iscompact(svc().screen())) {
@@ -240,15 +252,13 @@ void frmOptions::cmdOK_Click() { applysettings(true); }
 void frmOptions::cmdApply_Click() { applysettings(false); }
 void frmOptions::cmdCancel_Click() { close(); }
 
-void frmOptions::formkeydown(int k, int s) { optionskeydown(*this, k, s); }
-
-void optionskeydown(frmOptions& d, int key, int shift)
+void frmOptions::formkeydown(int key, int shift)
 {
     constexpr int tabkey = 9, ctrl = 2, ctrlshift = 3;
     const int s = shift & 3;
     if (key != tabkey || (s != ctrl && s != ctrlshift))
         return;
-    tabstrip& t = d.tbsOptions();
+    tabstrip& t = tbsOptions();
     const int last = static_cast<int>(t.tabs().size());
     const int now = t.selected();
     if (s == ctrl)
@@ -256,19 +266,3 @@ void optionskeydown(frmOptions& d, int key, int shift)
     else
         t.setselected(now == 1 ? last : now - 1);
 }
-
-void wireoptions(mainapp& app)
-{
-    frmOptions& d = app.options;
-    d.on("tbsOptions", "click", [&d] { d.tbsOptions_Click(); });
-    d.on("chkphsweep", "click", [&d] { d.chkphsweep_Click(); });
-    d.on("txtinitialph", "change", [&d] { d.txtinitialph_Change(); });
-    d.on("txtincrementph", "change", [&d] { d.txtincrementph_Change(); });
-    d.on("txtstep", "change", [&d] { d.txtstep_Change(); });
-    d.on("cmdOK", "click", [&d] { d.cmdOK_Click(); });
-    d.on("cmdApply", "click", [&d] { d.cmdApply_Click(); });
-    d.on("cmdCancel", "click", [&d] { d.cmdCancel_Click(); });
-    app.mainform.on("mnuoptionoptions", "click", [&app] { app.mainform.mnuoptionoptions_Click(); });
-}
-
-void frmMain::mnuoptionoptions_Click() { app.options.open(); }

@@ -1,6 +1,12 @@
-// The activity-coefficient equation dialog's commands. The choice only takes effect at the next
-// Read Data; the main window is left as it is.
+// The activity-coefficient equation dialog's wiring and commands. The choice only takes effect at
+// the next Read Data; the main window is left as it is.
 #include "app.h"
+
+frmactivity::frmactivity(mainapp& a) : form(a.sys, "frmactivity"), app(a)
+{
+    on("cmdok", "click", [this] { cmdOK_Click(); });
+    on("cmdcancel", "click", [this] { cmdCancel_Click(); });
+}
 
 void frmactivity::cmdOK_Click()
 {
@@ -13,13 +19,3 @@ void frmactivity::cmdOK_Click()
 }
 
 void frmactivity::cmdCancel_Click() { close(); }
-
-void wireactivity(mainapp& app)
-{
-    frmactivity& d = app.activity;
-    d.on("cmdok", "click", [&d] { d.cmdOK_Click(); });
-    d.on("cmdcancel", "click", [&d] { d.cmdCancel_Click(); });
-    app.mainform.on("mnusittingac", "click", [&app] { app.mainform.mnusittingac_Click(); });
-}
-
-void frmMain::mnusittingac_Click() { app.activity.show(); }

@@ -1,4 +1,5 @@
-// The ionic-strength equation dialog's commands and the entry layout each equation gets.
+// The ionic-strength equation dialog's wiring, its commands and the entry layout each equation
+// gets.
 //
 // Lewis and Randall reads the full ion analysis, Langelier the dissolved solids, Russell the
 // conductivity. OK runs its blocks in a fixed order, a later one overriding what an earlier one
@@ -155,6 +156,12 @@ void resetaccuracy(frmMain& m)
 
 }  // namespace
 
+frmionic::frmionic(mainapp& a) : form(a.sys, "frmionic"), app(a)
+{
+    on("cmdok", "click", [this] { cmdOK_Click(); });
+    on("cmdcancel", "click", [this] { cmdCancel_Click(); });
+}
+
 void frmionic::cmdOK_Click()
 {
     // Each selection is read as the block comes to it; nothing a block runs can change it.
@@ -173,13 +180,3 @@ void frmionic::cmdOK_Click()
 }
 
 void frmionic::cmdCancel_Click() { close(); }
-
-void wireionic(mainapp& app)
-{
-    frmionic& d = app.ionic;
-    d.on("cmdok", "click", [&d] { d.cmdOK_Click(); });
-    d.on("cmdcancel", "click", [&d] { d.cmdCancel_Click(); });
-    app.mainform.on("mnusettingis", "click", [&app] { app.mainform.mnusettingis_Click(); });
-}
-
-void frmMain::mnusettingis_Click() { app.ionic.show(); }

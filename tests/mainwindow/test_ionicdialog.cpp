@@ -59,12 +59,6 @@ class ionicTest : public workflowTest {
 protected:
     frmionic& d = app.ionic;
 
-    void SetUp() override
-    {
-        workflowTest::SetUp();
-        wireionic(app);
-    }
-
     optionbutton& option(eq e)
     {
         switch (e) {
