@@ -1,6 +1,6 @@
-// The Options dialog's wiring and commands: the tab pages, the sweep switch, the sweep boxes' typing checks,
-// and OK and Apply, which store the index flags, lay out the Larson-Skold boxes and check that the
-// whole pH sweep stays within the pH scale.
+// The Options dialog's wiring and commands: the tab pages, the sweep switch, the sweep boxes'
+// typing checks, and OK and Apply, which store the index flags, lay out the Larson-Skold boxes and
+// check that the whole pH sweep stays within the pH scale.
 //
 // The sweep boxes are settings as they stand (Calculate reads them), so each box refuses a text
 // at once rather than at OK; OK and Apply then only check that the sweep, built by repeated
