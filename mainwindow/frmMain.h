@@ -2,11 +2,15 @@
 // The main window: the twenty analysis entry boxes, the command column, the sample echo boxes, the
 // accuracy panel, the menus, the toolbar and the status bar, whose first panel holds the workflow
 // state. The engine's state record and step arrays are owned here (`eng`).
+//
+// The controls are declared below in the order of the window's control table, which is the order
+// of building and of controls(); each declaration is the control's design row and its accessor.
 
 #include <string>
 
 #include "engine.h"
 #include "forms.h"
+#include "palette.h"
 #include "workstate.h"
 
 class mainapp;
@@ -21,100 +25,216 @@ public:
     mainapp& app;
     engine eng;
 
-    // Frames.
-    TW_CTL(frame, frawater)
-    TW_CTL(frame, Frame4)
-    TW_CTL(frame, fratdsec)
-    TW_CTL(frame, frmanions)
-    TW_CTL(frame, frmcations)
-    TW_CTL(frame, frasample)
-    TW_CTL(frame, fraaccuracy)
-    // The twenty analysis boxes and their labels.
-    TW_CTL(textbox, txtt)
-    TW_CTL(textbox, txtph)
-    TW_CTL(textbox, txtalk)
-    TW_CTL(textbox, txtec)
-    TW_CTL(textbox, txttds)
-    TW_CTL(textbox, txtso4)
-    TW_CTL(textbox, txtcl)
-    TW_CTL(textbox, txtf)
-    TW_CTL(textbox, txtno3)
-    TW_CTL(textbox, txtno2)
-    TW_CTL(textbox, txtco3)
-    TW_CTL(textbox, txthco3)
-    TW_CTL(textbox, txtca)
-    TW_CTL(textbox, txtmg)
-    TW_CTL(textbox, txtal)
-    TW_CTL(textbox, txtfe)
-    TW_CTL(textbox, txtmn)
-    TW_CTL(textbox, txtzn)
-    TW_CTL(textbox, txtna)
-    TW_CTL(textbox, txtk)
-    TW_CTL(label, lblt)
-    TW_CTL(label, lblph)
-    TW_CTL(label, lblalk)
-    TW_CTL(label, lblec)
-    TW_CTL(label, lbltds)
-    TW_CTL(label, lblso4)
-    TW_CTL(label, lblcl)
-    TW_CTL(label, lblf)
-    TW_CTL(label, lblno3)
-    TW_CTL(label, lblno2)
-    TW_CTL(label, lblco3)
-    TW_CTL(label, lblhco3)
-    TW_CTL(label, lblca)
-    TW_CTL(label, lblmg)
-    TW_CTL(label, lblal)
-    TW_CTL(label, lblfe)
-    TW_CTL(label, lblmn)
-    TW_CTL(label, lblzn)
-    TW_CTL(label, lblna)
-    TW_CTL(label, lblk)
-    // The command column.
-    TW_CTL(picture, Image1)
-    TW_CTL(button, cmdread)
-    TW_CTL(button, cmdcalc)
-    TW_CTL(button, cmdaccuracy)
-    TW_CTL(button, cmdshow)
-    TW_CTL(button, cmdclear)
-    // Sample echo boxes.
-    TW_CTL(textbox, txtnam)
-    TW_CTL(textbox, txtorg)
-    TW_CTL(textbox, txtdat)
-    TW_CTL(textbox, txtloc)
-    // The accuracy panel.
-    TW_CTL(label, lblsumca)
-    TW_CTL(label, lblsuman)
-    TW_CTL(label, lbldiff)
-    TW_CTL(textbox, txtsumca)
-    TW_CTL(textbox, txtsuman)
-    TW_CTL(textbox, txtdiff)
-    // Menus.
-    TW_CTL(menuitem, mnuFile)
-    TW_CTL(menuitem, mnuFileNew)
-    TW_CTL(menuitem, mnuFileBar0)
-    TW_CTL(menuitem, mnuFileSave)
-    TW_CTL(menuitem, mnuFileBar1)
-    TW_CTL(menuitem, mnuFileProperties)
-    TW_CTL(menuitem, mnuFileBar2)
-    TW_CTL(menuitem, mnuFilePrint)
-    TW_CTL(menuitem, mnuFileBar3)
-    TW_CTL(menuitem, mnuFileBar5)
-    TW_CTL(menuitem, mnuFileExit)
-    TW_CTL(menuitem, mnusetting)
-    TW_CTL(menuitem, mnusettingis)
-    TW_CTL(menuitem, mnusittingac)
-    TW_CTL(menuitem, mnuoption)
-    TW_CTL(menuitem, mnuoptionoptions)
-    TW_CTL(menuitem, mnuView)
-    TW_CTL(menuitem, mnuViewToolbar)
-    TW_CTL(menuitem, mnuViewStatusBar)
-    TW_CTL(menuitem, mnuhelp)
-    TW_CTL(menuitem, mnuhelpcontents)
-    TW_CTL(menuitem, mnuHelpAbout)
-    // Toolbar and status bar.
-    TW_CTL(toolbar, tbToolBar)
-    TW_CTL(statusbar, sbStatusBar)
+    // The toolbar's buttons by index, the separators between them counted.
+    static constexpr int tbnew = 1, tbsave = 3, tbprint = 5, tbsample = 7, tbgraph = 9;
+    // Graph charts the last sweep: a completed sweep enables it, a change that the chart no longer
+    // matches disables it.
+    void enablegraph(bool on) { tbToolBar().setbuttonenabled(tbgraph, on); }
+
+    // The bold Arial of the captioned frames, the command column and the status bar; the sample
+    // dialog's frames and boxes use it too.
+    static inline const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
+
+    // clang-format off
+    // Toolbar along the top edge; the frames start just below its 582 twips.
+    TW_CONTROL(toolbar, tbToolBar, {.left = 0, .top = 0, .width = 10650, .height = 582,
+                                    .buttons = {
+                                        {.key = "New", .tooltip = "New", .image = "New"},
+                                        {.separator = true},
+                                        {.key = "Save", .tooltip = "Save", .image = "Save", .enabled = false},
+                                        {.separator = true},
+                                        {.key = "Print", .tooltip = "Print", .image = "Print", .enabled = false},
+                                        {.separator = true},
+                                        {.key = "Sample", .tooltip = "Sample Properties", .image = "Note"},
+                                        {.separator = true},
+                                        {.key = "Graph", .tooltip = "Graph", .image = "Graph", .enabled = false},
+                                    }});
+
+    // The analysis. Inside each frame the rows stand 360 twips apart from Top 240; a label sits left
+    // of its box, 30 twips lower so that the two texts share a baseline.
+    TW_CONTROL(frame, frawater, {.caption = "Enter water characteristics below :",
+                                 .left = 120, .top = 600, .width = 8415, .height = 5415, .fore = coldarkblue,
+                                 .font = arialbold});
+
+    TW_CONTROL(frame, Frame4, {.container = "frawater", .left = 240, .top = 240, .width = 3855, .height = 1575});
+    TW_CONTROL(label, lblt, {.container = "Frame4", .caption = "Temperture (T)     =  ",
+                             .left = 120, .top = 270, .width = 1815, .height = 255});
+    TW_CONTROL(textbox, txtt, {.container = "Frame4", .left = 2040, .top = 240, .width = 1335, .height = 285,
+                               .tab = 1, .tooltip = "T as Celsius ", .back = colcyan});
+    TW_CONTROL(label, lblph, {.container = "Frame4", .caption = "  pH                      =    ",
+                              .left = 120, .top = 630, .width = 1815, .height = 255});
+    TW_CONTROL(textbox, txtph, {.container = "Frame4", .left = 2040, .top = 600, .width = 1335, .height = 285,
+                                .tab = 2, .tooltip = "Between 1 to 14", .back = colcyan});
+    TW_CONTROL(label, lblalk, {.container = "Frame4", .caption = "  Alkalinity (ALK)   =",
+                               .left = 120, .top = 990, .width = 1815, .height = 255});
+    TW_CONTROL(textbox, txtalk, {.container = "Frame4", .left = 2040, .top = 960, .width = 1335, .height = 285,
+                                 .tab = 3, .tooltip = "As mg/L caco3", .back = colcyan});
+
+    TW_CONTROL(frame, fratdsec, {.container = "frawater", .left = 4320, .top = 240, .width = 3855, .height = 1215});
+    TW_CONTROL(label, lblec, {.container = "fratdsec", .caption = "Electrical conductivity  = ",
+                              .left = 120, .top = 270, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtec, {.container = "fratdsec", .left = 2160, .top = 240, .width = 1335, .height = 285,
+                                .tab = 4, .tooltip = "As Mili-Siemens per meter (mS/m)", .back = collightblue,
+                                .enabled = false});
+    TW_CONTROL(label, lbltds, {.container = "fratdsec", .caption = "Dissolved solids (TDS) =",
+                               .left = 120, .top = 630, .width = 1935, .height = 255});
+    TW_CONTROL(textbox, txttds, {.container = "fratdsec", .left = 2160, .top = 600, .width = 1335, .height = 285,
+                                 .tab = 5, .tooltip = "As mg/L", .back = colcyan});
+
+    TW_CONTROL(frame, frmanions, {.container = "frawater", .caption = "Anions :",
+                                  .left = 240, .top = 1920, .width = 3855, .height = 3255, .fore = coldarkblue,
+                                  .enabled = false, .font = arialbold});
+    TW_CONTROL(label, lblso4, {.container = "frmanions", .caption = "Solphate as SO4         =",
+                               .left = 120, .top = 270, .width = 1815, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtso4, {.container = "frmanions", .left = 2040, .top = 240, .width = 1335, .height = 285,
+                                 .tab = 6, .tooltip = "As mg/L", .back = colyellow, .enabled = false});
+    TW_CONTROL(label, lblcl, {.container = "frmanions", .caption = "Chloride as Cl              =",
+                              .left = 120, .top = 630, .width = 1815, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtcl, {.container = "frmanions", .left = 2040, .top = 600, .width = 1335, .height = 285,
+                                .tab = 7, .tooltip = "As mg/L", .back = colyellow, .enabled = false});
+    TW_CONTROL(label, lblf, {.container = "frmanions", .caption = "Fluoride as F                 =",
+                             .left = 120, .top = 990, .width = 1815, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtf, {.container = "frmanions", .left = 2040, .top = 960, .width = 1335, .height = 285,
+                               .tab = 8, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblno3, {.container = "frmanions", .caption = "Nitrate as NO3             =",
+                               .left = 120, .top = 1350, .width = 1815, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtno3, {.container = "frmanions", .left = 2040, .top = 1320, .width = 1335, .height = 285,
+                                 .tab = 9, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblno2, {.container = "frmanions", .caption = "Nitrite as NO2              =",
+                               .left = 120, .top = 1710, .width = 1815, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtno2, {.container = "frmanions", .left = 2040, .top = 1680, .width = 1335, .height = 285,
+                                 .tab = 10, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblco3, {.container = "frmanions", .caption = "Carbonate as CO3        =",
+                               .left = 120, .top = 2070, .width = 1815, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtco3, {.container = "frmanions", .left = 2040, .top = 2040, .width = 1335, .height = 285,
+                                 .tab = 11, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblhco3, {.container = "frmanions", .caption = "Bicarbonate as HCO3   =",
+                                .left = 120, .top = 2430, .width = 1815, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txthco3, {.container = "frmanions", .left = 2040, .top = 2400, .width = 1335, .height = 285,
+                                  .tab = 12, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+
+    TW_CONTROL(frame, frmcations, {.container = "frawater", .caption = "cations :",
+                                   .left = 4320, .top = 1560, .width = 3855, .height = 3615, .fore = coldarkblue,
+                                   .font = arialbold});
+    TW_CONTROL(label, lblca, {.container = "frmcations", .caption = "  Calcium as Ca             =",
+                              .left = 120, .top = 270, .width = 1935, .height = 255});
+    TW_CONTROL(textbox, txtca, {.container = "frmcations", .left = 2160, .top = 240, .width = 1335, .height = 285,
+                                .tab = 13, .tooltip = "As mg/L", .back = colcyan});
+    TW_CONTROL(label, lblmg, {.container = "frmcations", .caption = "  Magnesium as Mg       =",
+                              .left = 120, .top = 630, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtmg, {.container = "frmcations", .left = 2160, .top = 600, .width = 1335, .height = 285,
+                                .tab = 14, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblal, {.container = "frmcations", .caption = "Aluminium as AL          =",
+                              .left = 120, .top = 990, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtal, {.container = "frmcations", .left = 2160, .top = 960, .width = 1335, .height = 285,
+                                .tab = 15, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblfe, {.container = "frmcations", .caption = "Iron as Fe                    =",
+                              .left = 120, .top = 1350, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtfe, {.container = "frmcations", .left = 2160, .top = 1320, .width = 1335, .height = 285,
+                                .tab = 16, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblmn, {.container = "frmcations", .caption = "Manganese as Mn      =",
+                              .left = 120, .top = 1710, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtmn, {.container = "frmcations", .left = 2160, .top = 1680, .width = 1335, .height = 285,
+                                .tab = 17, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblzn, {.container = "frmcations", .caption = "Zinc as Zn                   =",
+                              .left = 120, .top = 2070, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtzn, {.container = "frmcations", .left = 2160, .top = 2040, .width = 1335, .height = 285,
+                                .tab = 18, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblna, {.container = "frmcations", .caption = "Sodium as Na              =",
+                              .left = 120, .top = 2430, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtna, {.container = "frmcations", .left = 2160, .top = 2400, .width = 1335, .height = 285,
+                                .tab = 19, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+    TW_CONTROL(label, lblk, {.container = "frmcations", .caption = "Potassium as K            =",
+                             .left = 120, .top = 2790, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtk, {.container = "frmcations", .left = 2160, .top = 2760, .width = 1335, .height = 285,
+                               .tab = 20, .tooltip = "As mg/L", .back = collightblue, .enabled = false});
+
+    // The command column under the picture; graphical buttons so that BackColor shows.
+    TW_CONTROL(picture, Image1, {.left = 9000, .top = 600, .width = 1455, .height = 1455,
+                                 .border = true, .image = "picture", .stretch = true});
+    TW_CONTROL(button, cmdread, {.caption = "&Read Data", .left = 9000, .top = 2160, .width = 1455, .height = 495,
+                                 .tab = 21, .back = colperiwinkle, .enabled = false, .font = arialbold,
+                                 .graphical = true});
+    TW_CONTROL(button, cmdcalc, {.caption = "&Calculate", .left = 9000, .top = 2760, .width = 1455, .height = 495,
+                                 .tab = 22, .back = colpaleyellow, .enabled = false, .font = arialbold,
+                                 .graphical = true});
+    TW_CONTROL(button, cmdclear, {.caption = "&Clear", .left = 9000, .top = 3360, .width = 1455, .height = 495,
+                                  .tab = 28, .back = colbuttonface, .enabled = false, .font = arialbold,
+                                  .graphical = true});
+    TW_CONTROL(button, cmdshow, {.caption = "&Show results", .left = 9000, .top = 3960, .width = 1455, .height = 495,
+                                 .tab = 24, .back = colbuttonface, .enabled = false, .font = arialbold,
+                                 .graphical = true});
+    TW_CONTROL(button, cmdaccuracy, {.caption = "Water analysis accuracy test",
+                                     .left = 9000, .top = 5160, .width = 1455, .height = 735,
+                                     .tab = 23, .back = colbuttonface, .enabled = false, .font = arialbold,
+                                     .graphical = true});
+
+    // Sample particulars, echoed read-only; the disabled frame keeps them out of reach.
+    TW_CONTROL(frame, frasample, {.caption = "Sample properties :",
+                                  .left = 120, .top = 6120, .width = 6840, .height = 1575, .fore = coldarkblue,
+                                  .enabled = false, .font = arialbold});
+    TW_CONTROL(textbox, txtnam, {.container = "frasample", .left = 120, .top = 240, .width = 3135, .height = 495,
+                                 .tab = 60, .back = colwhite, .multiline = true, .scrollv = true, .locked = true});
+    TW_CONTROL(textbox, txtorg, {.container = "frasample", .left = 3360, .top = 240, .width = 3135, .height = 495,
+                                 .tab = 62, .back = colwindow, .multiline = true, .scrollv = true, .locked = true});
+    TW_CONTROL(textbox, txtdat, {.container = "frasample", .left = 120, .top = 840, .width = 3135, .height = 495,
+                                 .tab = 61, .back = colwindow, .multiline = true, .scrollv = true, .locked = true});
+    TW_CONTROL(textbox, txtloc, {.container = "frasample", .left = 3360, .top = 840, .width = 3135, .height = 525,
+                                 .tab = 63, .back = colwindow, .multiline = true, .scrollv = true, .locked = true});
+
+    // The anion-cation balance; filled and enabled by the accuracy button.
+    TW_CONTROL(frame, fraaccuracy, {.caption = "Accuracy Test Results :",
+                                    .left = 7080, .top = 6120, .width = 3375, .height = 1605, .fore = coldarkblue,
+                                    .enabled = false, .font = arialbold});
+    TW_CONTROL(label, lblsumca, {.container = "fraaccuracy", .caption = "Sum of Cations =",
+                                 .left = 120, .top = 330, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtsumca, {.container = "fraaccuracy", .left = 2100, .top = 300, .width = 1155, .height = 285,
+                                   .tab = 54, .enabled = false, .locked = true});
+    TW_CONTROL(label, lblsuman, {.container = "fraaccuracy", .caption = "Sum of Anions  =",
+                                 .left = 120, .top = 690, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtsuman, {.container = "fraaccuracy", .left = 2100, .top = 660, .width = 1155, .height = 285,
+                                   .tab = 55, .enabled = false, .locked = true});
+    TW_CONTROL(label, lbldiff, {.container = "fraaccuracy", .caption = "Percent diffrence(%) =",
+                                .left = 120, .top = 1050, .width = 1935, .height = 255, .enabled = false});
+    TW_CONTROL(textbox, txtdiff, {.container = "fraaccuracy", .left = 2100, .top = 1020, .width = 1155, .height = 285,
+                                  .tab = 56, .enabled = false, .locked = true});
+
+    // Status bar along the bottom edge; panel 1 holds the workflow state.
+    TW_CONTROL(statusbar, sbStatusBar, {.left = 0, .top = 7815, .width = 10650, .height = 375, .font = arialbold,
+                                        .panels = {
+                                            {.kind = sbpanel::style::text, .text = stentering, .align = halign::left,
+                                             .spring = true},
+                                            {.kind = sbpanel::style::date, .align = halign::centre, .width = 1440},
+                                            {.kind = sbpanel::style::time, .align = halign::centre, .width = 1455,
+                                             .autosize = true},
+                                        }});
+
+    // Menus: a top-level menu has no container, an item names its menu.
+    TW_CONTROL(menuitem, mnuFile, {.caption = "&File"});
+    TW_CONTROL(menuitem, mnuFileNew, {.container = "mnuFile", .caption = "&New", .shortcut = "Ctrl+N"});
+    TW_CONTROL(menuitem, mnuFileBar0, {.container = "mnuFile", .caption = "-", .separator = true});
+    TW_CONTROL(menuitem, mnuFileSave, {.container = "mnuFile", .caption = "&Save results...",
+                                       .enabled = false, .shortcut = "Ctrl+S"});
+    TW_CONTROL(menuitem, mnuFileBar1, {.container = "mnuFile", .caption = "-", .separator = true});
+    TW_CONTROL(menuitem, mnuFileProperties, {.container = "mnuFile", .caption = "Propert&ies"});
+    TW_CONTROL(menuitem, mnuFileBar2, {.container = "mnuFile", .caption = "-", .separator = true});
+    TW_CONTROL(menuitem, mnuFilePrint, {.container = "mnuFile", .caption = "&Print results...",
+                                        .enabled = false, .shortcut = "Ctrl+P"});
+    TW_CONTROL(menuitem, mnuFileBar3, {.container = "mnuFile", .caption = "-", .separator = true});
+    TW_CONTROL(menuitem, mnuFileBar5, {.container = "mnuFile", .caption = "-", .visible = false, .separator = true});
+    TW_CONTROL(menuitem, mnuFileExit, {.container = "mnuFile", .caption = "E&xit", .shortcut = "Ctrl+E"});
+    TW_CONTROL(menuitem, mnusetting, {.caption = "&Setting"});
+    TW_CONTROL(menuitem, mnusettingis, {.container = "mnusetting", .caption = "&ionic strength equations"});
+    TW_CONTROL(menuitem, mnusittingac, {.container = "mnusetting", .caption = "&activity coefficient equations"});
+    TW_CONTROL(menuitem, mnuoption, {.caption = "&Options"});
+    TW_CONTROL(menuitem, mnuoptionoptions, {.container = "mnuoption", .caption = "&options", .shortcut = "Ctrl+O"});
+    TW_CONTROL(menuitem, mnuView, {.caption = "&View"});
+    TW_CONTROL(menuitem, mnuViewToolbar, {.container = "mnuView", .caption = "&Toolbar", .checked = true});
+    TW_CONTROL(menuitem, mnuViewStatusBar, {.container = "mnuView", .caption = "Status &Bar", .checked = true});
+    TW_CONTROL(menuitem, mnuhelp, {.caption = "&Help"});
+    TW_CONTROL(menuitem, mnuhelpcontents, {.container = "mnuhelp", .caption = "&contents"});
+    TW_CONTROL(menuitem, mnuHelpAbout, {.container = "mnuhelp", .caption = "&About "});
+    // clang-format on
 
     // The workflow state: the first panel's text.
     std::string state() { return sbStatusBar().paneltext(1); }
@@ -135,8 +255,11 @@ public:
     void mnusittingac_Click();
     void mnuoptionoptions_Click();
     void mnuFileProperties_Click();
+    // File > New and Clear: back to entering an analysis.
+    void mnuFileNew_Click();
+    void cmdclear_Click();
 
-    // Entry validation and the workflow (one handler per box).
+    // The entry workflow (entryworkflow.cpp). Entry validation, one handler per box.
     void txtt_Change();
     void txtph_Change();
     void txtalk_Change();
@@ -161,20 +284,20 @@ public:
     void checkready(textbox& box);
     void edittail();
     void checkempty(textbox& box);
-
-    // Read Data, the accuracy button, Calculate, New, Clear.
+    // Read Data, the accuracy button and Calculate.
     void cmdread_Click();
     void cmdaccuracy_Click();
     void cmdcalc_Click();
-    void mnuFileNew_Click();
-    void cmdclear_Click();
 
     // Fills the results and equilibrium-data windows from element 0 (the results layer does it).
     void printdata();
 
 protected:
-    formdesign makeformdesign() const override;
-    std::vector<design> makedesign() const override;
+    formdesign makeformdesign() const override
+    {
+        return {.caption = apptitle, .clientwidth = 10650, .clientheight = 8190, .back = colperiwinkle,
+                .style = formdesign::border::sizable, .icon = "icon"};
+    }
     void formload() override;
     void formunload() override;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// The splash window shown for three seconds at start-up.
+// The splash window shown for three seconds at start-up: picture, title, platform, version and
+// the licensee's computer name.
 
 #include "forms.h"
-#include "frmMain.h"
+#include "palette.h"
 
 class mainapp;
 
@@ -11,15 +12,32 @@ public:
     explicit frmSplash(mainapp& app);
     mainapp& app;
 
-    TW_CTL(frame, fraMainFrame)
-    TW_CTL(picture, Image1)
-    TW_CTL(label, lblProductName)
-    TW_CTL(label, lblPlatform)
-    TW_CTL(label, lblVersion)
-    TW_CTL(label, lblLicenseTo)
+    // clang-format off
+    // The frame is larger than the window so that its border lies outside the visible area.
+    TW_CONTROL(frame, fraMainFrame, {.left = -240, .top = -120, .width = 7140, .height = 3030});
+    TW_CONTROL(picture, Image1, {.container = "fraMainFrame", .left = 360, .top = 600, .width = 1455, .height = 1455,
+                                 .border = true, .image = "picture", .stretch = true});
+    // Title and version are written at load; the licence line only when the computer has a name.
+    TW_CONTROL(label, lblProductName, {.container = "fraMainFrame", .left = 2040, .top = 720, .width = 1275,
+                                       .height = 330, .fore = coldarkblue,
+                                       .font = {.name = "MS Sans Serif", .size = 13.5, .bold = true},
+                                       .autosize = true});
+    TW_CONTROL(label, lblPlatform, {.container = "fraMainFrame", .caption = "Windows 98,2000,xp,vista",
+                                    .left = 1980, .top = 1440, .width = 3480, .height = 330, .fore = coldarkgreen,
+                                    .font = {.name = "MS Sans Serif", .size = 13.5}, .align = halign::right,
+                                    .autosize = true});
+    TW_CONTROL(label, lblVersion, {.container = "fraMainFrame", .left = 2640, .top = 1920, .width = 1560,
+                                   .height = 300, .font = {.name = "MS Sans Serif", .size = 12, .bold = true},
+                                   .align = halign::right, .autosize = true});
+    TW_CONTROL(label, lblLicenseTo, {.container = "fraMainFrame", .left = 480, .top = 240, .width = 6255,
+                                     .height = 375});
+    // clang-format on
 
 protected:
-    formdesign makeformdesign() const override;
-    std::vector<design> makedesign() const override;
+    formdesign makeformdesign() const override
+    {
+        return {.caption = "", .clientwidth = 6870, .clientheight = 2835, .style = formdesign::border::none,
+                .minbutton = false, .maxbutton = false, .icon = "icon"};
+    }
     void formload() override;
 };

@@ -31,7 +31,7 @@ public:
     void changed(control& c, prop p) override
     {
         if (p == prop::panels && c.kind() == ctlkind::statusbar)
-            texts.push_back(static_cast<statusbar&>(c).paneltext(1));
+            texts.push_back(as<statusbar>(c).paneltext(1));
     }
 };
 

@@ -23,9 +23,9 @@ struct row {
 std::string captionof(control& c)
 {
     switch (c.kind()) {
-    case ctlkind::textbox: return static_cast<textbox&>(c).text();
+    case ctlkind::textbox: return as<textbox>(c).text();
     case ctlkind::tabstrip: return {};
-    default: return static_cast<captioned&>(c).caption();
+    default: return as<captioned>(c).caption();
     }
 }
 

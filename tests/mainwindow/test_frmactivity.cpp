@@ -18,7 +18,7 @@ std::vector<std::string> snapshot(frmMain& m)
     for (control* c : m.controls()) {
         std::string s = c->name() + (c->enabled() ? " on " : " off ") + std::to_string(c->backcolor());
         if (c->kind() == ctlkind::textbox)
-            s += " \"" + static_cast<textbox*>(c)->text() + "\"";
+            s += " \"" + as<textbox>(*c).text() + "\"";
         v.push_back(s);
     }
     return v;
@@ -35,13 +35,8 @@ class activityTest : public workflowTest {
 protected:
     frmactivity& d = app.activity;
 
-    void SetUp() override
-    {
-        workflowTest::SetUp();
-        wireactivity(app);
-    }
     // Setting > activity coefficient equations, a choice (none: the one shown), OK.
-    void apply(optionbutton& (frmactivity::*choice)())
+    void apply(ctlref<optionbutton> frmactivity::*choice)
     {
         m.mnusittingac().click();
         if (choice)
@@ -52,7 +47,7 @@ protected:
 
 struct okcase {
     const char* name;
-    optionbutton& (frmactivity::*choice)();
+    ctlref<optionbutton> frmactivity::*choice;
     std::string flags;
 };
 

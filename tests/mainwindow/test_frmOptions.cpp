@@ -29,11 +29,6 @@ class optionsTest : public workflowTest {
 protected:
     frmOptions& d = app.options;
 
-    void SetUp() override
-    {
-        workflowTest::SetUp();
-        wireoptions(app);
-    }
     void expectdialogmessages(const std::vector<std::string>& texts)
     {
         std::vector<std::string> got;
@@ -46,7 +41,7 @@ protected:
     }
 };
 
-// A program of its own for each case of a table, with the Options dialog wired and open.
+// A program of its own for each case of a table, with the Options dialog open.
 struct freshapp {
     recordingservices svc;
     std::unique_ptr<testapp> app;
@@ -58,7 +53,6 @@ struct freshapp {
         app->ionic.islang = eq == eqn::lang;
         app->ionic.islewis = eq == eqn::lewis;
         app->ionic.isrus = eq == eqn::rus;
-        wireoptions(*app);
         app->mainform.mnuoptionoptions().click();
     }
     frmOptions& d() { return app->options; }

@@ -42,10 +42,10 @@ struct ctlcase {
 std::string captionof(control& c)
 {
     if (c.kind() == ctlkind::textbox)
-        return static_cast<textbox&>(c).text();
+        return as<textbox>(c).text();
     if (c.kind() == ctlkind::picture || c.kind() == ctlkind::toolbar || c.kind() == ctlkind::statusbar)
         return {};
-    return static_cast<captioned&>(c).caption();
+    return as<captioned>(c).caption();
 }
 
 const ctlcase startcases[] = {
@@ -309,7 +309,7 @@ TEST_F(designTest, FileMenuListsItsItemsWithTheHiddenSeparatorLeftOut)
     for (control* c : f.controls()) {
         if (!c->container() || c->container()->name() != "mnuFile")
             continue;
-        auto* m = static_cast<menuitem*>(c);
+        auto* m = &as<menuitem>(*c);
         all.push_back(c->name());
         if (m->initial().separator) {
             EXPECT_EQ(m->caption(), "-") << c->name();

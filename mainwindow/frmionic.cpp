@@ -1,30 +1,22 @@
-// The ionic-strength equation dialog's commands and the entry layout each equation gets.
+// The ionic-strength equation dialog's wiring, its commands and the entry layout each equation
+// gets.
 //
 // Lewis and Randall reads the full ion analysis, Langelier the dissolved solids, Russell the
 // conductivity. OK runs its blocks in a fixed order, a later one overriding what an earlier one
 // set; every box it empties runs that box's change handling inside the assignment, with the flags
 // as far as they are written, and the steps after it have the last word on what they set again.
-#include <initializer_list>
-
 #include "app.h"
+#include "ctlgroups.h"
 
 namespace {
 
-using names = std::initializer_list<const char*>;
-
 // The twelve ion boxes and their labels, in the order the layout walks them.
-constexpr names ionboxes = {"txtal", "txtfe", "txtmn",  "txtzn",  "txtmg",  "txtso4",
+constexpr ctlnames ionboxes = {"txtal", "txtfe", "txtmn",  "txtzn",  "txtmg",  "txtso4",
                             "txtcl", "txtf",  "txtna",  "txtno3", "txtno2", "txtk"};
-constexpr names ionlabels = {"lblal", "lblfe", "lblmn",  "lblzn",  "lblmg",  "lblso4",
+constexpr ctlnames ionlabels = {"lblal", "lblfe", "lblmn",  "lblzn",  "lblmg",  "lblso4",
                              "lblcl", "lblf",  "lblna",  "lblno3", "lblno2", "lblk"};
 
-void enable(frmMain& m, names ctls, bool on)
-{
-    for (const char* n : ctls)
-        m.get(n).setenabled(on);
-}
-
-void paint(frmMain& m, names boxes, colour c)
+void paint(frmMain& m, ctlnames boxes, colour c)
 {
     for (const char* n : boxes)
         m.get(n).setbackcolor(c);
@@ -33,21 +25,12 @@ void paint(frmMain& m, names boxes, colour c)
 void empty(frmMain& m, const char* box) { m.ctl<textbox>(box).settext(""); }
 
 // Disables, then empties: the change handling raised by the emptying sees the box disabled.
-void disableempty(frmMain& m, names boxes)
+void disableempty(frmMain& m, ctlnames boxes)
 {
     for (const char* n : boxes) {
         m.get(n).setenabled(false);
         empty(m, n);
     }
-}
-
-// A box counts as filled when it holds any text; the change handling has already judged it.
-bool filled(frmMain& m, names boxes)
-{
-    for (const char* n : boxes)
-        if (m.ctl<textbox>(n).text().empty())
-            return false;
-    return true;
 }
 
 // Sulphate and chloride are read under Langelier and Russell only for the Larson-Skold ratio.
@@ -173,6 +156,12 @@ void resetaccuracy(frmMain& m)
 
 }  // namespace
 
+frmionic::frmionic(mainapp& a) : form(a.sys, "frmionic"), app(a)
+{
+    on("cmdok", "click", [this] { cmdOK_Click(); });
+    on("cmdcancel", "click", [this] { cmdCancel_Click(); });
+}
+
 void frmionic::cmdOK_Click()
 {
     // Each selection is read as the block comes to it; nothing a block runs can change it.
@@ -191,13 +180,3 @@ void frmionic::cmdOK_Click()
 }
 
 void frmionic::cmdCancel_Click() { close(); }
-
-void wireionic(mainapp& app)
-{
-    frmionic& d = app.ionic;
-    d.on("cmdok", "click", [&d] { d.cmdOK_Click(); });
-    d.on("cmdcancel", "click", [&d] { d.cmdCancel_Click(); });
-    app.mainform.on("mnusettingis", "click", [&app] { app.mainform.mnusettingis_Click(); });
-}
-
-void frmMain::mnusettingis_Click() { app.ionic.show(); }

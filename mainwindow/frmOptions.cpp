@@ -1,16 +1,16 @@
-// The Options dialog's commands: the tab pages, the sweep switch, the sweep boxes' typing checks,
-// and OK and Apply, which store the index flags, lay out the Larson-Skold boxes and check that the
-// whole pH sweep stays within the pH scale.
+// The Options dialog's wiring and commands: the tab pages, the sweep switch, the sweep boxes'
+// typing checks, and OK and Apply, which store the index flags, lay out the Larson-Skold boxes and
+// check that the whole pH sweep stays within the pH scale.
 //
 // The sweep boxes are settings as they stand (Calculate reads them), so each box refuses a text
 // at once rather than at OK; OK and Apply then only check that the sweep, built by repeated
 // addition as Calculate builds it, never passes pH 14.
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "app.h"
+#include "ctlgroups.h"
 
 namespace {
 
@@ -24,8 +24,6 @@ const std::string firstabove14 = "pH should not be more than 14";
 
 constexpr double phceiling = 14;  // no sweep value may lie above the pH scale
 constexpr int maxsteps = 140;     // the step arrays end at element 140
-
-using names = std::initializer_list<const char*>;
 
 void tell(frmOptions& d, const std::string& text) { d.svc().msgbox(text, msgicon::none, apptitle); }
 
@@ -79,19 +77,13 @@ void typingcheck(frmOptions& d, textbox& box, std::optional<std::string> (*verdi
     }
 }
 
-void enable(frmMain& m, names ctls, bool on)
-{
-    for (const char* n : ctls)
-        m.get(n).setenabled(on);
-}
-
 void paintyellow(frmMain& m)
 {
     m.txtcl().setbackcolor(colyellow);
     m.txtso4().setbackcolor(colyellow);
 }
 
-constexpr names anionctls = {"frmanions", "txtcl", "txtso4", "lblcl", "lblso4"};
+constexpr ctlnames anionctls = {"frmanions", "txtcl", "txtso4", "lblcl", "lblso4"};
 
 // With Larson-Skold the ratio needs sulphate and chloride, which are not entered yet.
 void anionsforlr(frmMain& m)
@@ -153,6 +145,18 @@ bool checksweep(frmOptions& d)
 
 }  // namespace
 
+frmOptions::frmOptions(mainapp& a) : form(a.sys, "frmOptions"), app(a)
+{
+    on("tbsOptions", "click", [this] { tbsOptions_Click(); });
+    on("chkphsweep", "click", [this] { chkphsweep_Click(); });
+    on("txtinitialph", "change", [this] { txtinitialph_Change(); });
+    on("txtincrementph", "change", [this] { txtincrementph_Change(); });
+    on("txtstep", "change", [this] { txtstep_Change(); });
+    on("cmdOK", "click", [this] { cmdOK_Click(); });
+    on("cmdApply", "click", [this] { cmdApply_Click(); });
+    on("cmdCancel", "click", [this] { cmdCancel_Click(); });
+}
+
 void frmOptions::open()
 {
     if (iscompact(svc().screen())) {
@@ -184,10 +188,9 @@ void frmOptions::tbsOptions_Click()
 
 void frmOptions::chkphsweep_Click()
 {
-    const bool on = sweepon();
-    for (const char* n : {"frasweep", "txtinitialph", "txtincrementph", "txtstep", "lblini", "lblnum", "lblstep",
-                          "lblini2", "lblnum2", "lblstep2"})
-        get(n).setenabled(on);
+    enable(*this, {"frasweep", "txtinitialph", "txtincrementph", "txtstep", "lblini", "lblnum", "lblstep", "lblini2",
+                   "lblnum2", "lblstep2"},
+           sweepon());
 }
 
 void frmOptions::txtinitialph_Change() { typingcheck(*this, txtinitialph(), startverdict); }
@@ -216,10 +219,7 @@ bool frmOptions::applysettings(bool hiding)
             m.txtcl().settext("");
             paintyellow(m);
             m.cmdread().setenabled(false);
-            bool complete = true;
-            for (const char* n : {"txtca", "txtalk", "txtph", "txtt", "txttds"})
-                complete = complete && !m.ctl<textbox>(n).text().empty();
-            if (complete)
+            if (filled(m, {"txtca", "txtalk", "txtph", "txtt", "txttds"}))
                 m.cmdread().setenabled(true);
         }
     }
@@ -242,7 +242,7 @@ bool frmOptions::applysettings(bool hiding)
     m.cmdcalc().setenabled(false);
     m.cmdaccuracy().setenabled(false);
     if (sweep)
-        m.tbToolBar().setbuttonenabled(9, false);
+        m.enablegraph(false);
     m.cmdclear().setenabled(false);
     m.cmdshow().setenabled(false);
     return true;
@@ -252,15 +252,13 @@ void frmOptions::cmdOK_Click() { applysettings(true); }
 void frmOptions::cmdApply_Click() { applysettings(false); }
 void frmOptions::cmdCancel_Click() { close(); }
 
-void frmOptions::formkeydown(int k, int s) { optionskeydown(*this, k, s); }
-
-void optionskeydown(frmOptions& d, int key, int shift)
+void frmOptions::formkeydown(int key, int shift)
 {
     constexpr int tabkey = 9, ctrl = 2, ctrlshift = 3;
     const int s = shift & 3;
     if (key != tabkey || (s != ctrl && s != ctrlshift))
         return;
-    tabstrip& t = d.tbsOptions();
+    tabstrip& t = tbsOptions();
     const int last = static_cast<int>(t.tabs().size());
     const int now = t.selected();
     if (s == ctrl)
@@ -268,19 +266,3 @@ void optionskeydown(frmOptions& d, int key, int shift)
     else
         t.setselected(now == 1 ? last : now - 1);
 }
-
-void wireoptions(mainapp& app)
-{
-    frmOptions& d = app.options;
-    d.on("tbsOptions", "click", [&d] { d.tbsOptions_Click(); });
-    d.on("chkphsweep", "click", [&d] { d.chkphsweep_Click(); });
-    d.on("txtinitialph", "change", [&d] { d.txtinitialph_Change(); });
-    d.on("txtincrementph", "change", [&d] { d.txtincrementph_Change(); });
-    d.on("txtstep", "change", [&d] { d.txtstep_Change(); });
-    d.on("cmdOK", "click", [&d] { d.cmdOK_Click(); });
-    d.on("cmdApply", "click", [&d] { d.cmdApply_Click(); });
-    d.on("cmdCancel", "click", [&d] { d.cmdCancel_Click(); });
-    app.mainform.on("mnuoptionoptions", "click", [&app] { app.mainform.mnuoptionoptions_Click(); });
-}
-
-void frmMain::mnuoptionoptions_Click() { app.options.open(); }

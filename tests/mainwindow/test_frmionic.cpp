@@ -47,7 +47,7 @@ std::vector<std::string> snapshot(frmMain& m)
     for (control* c : m.controls()) {
         std::string s = c->name() + (c->enabled() ? " on " : " off ") + std::to_string(c->backcolor());
         if (c->kind() == ctlkind::textbox)
-            s += " \"" + static_cast<textbox*>(c)->text() + "\"";
+            s += " \"" + as<textbox>(*c).text() + "\"";
         v.push_back(s);
     }
     for (int b = 1; b <= m.tbToolBar().count(); ++b)
@@ -58,12 +58,6 @@ std::vector<std::string> snapshot(frmMain& m)
 class ionicTest : public workflowTest {
 protected:
     frmionic& d = app.ionic;
-
-    void SetUp() override
-    {
-        workflowTest::SetUp();
-        wireionic(app);
-    }
 
     optionbutton& option(eq e)
     {
