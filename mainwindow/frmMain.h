@@ -15,9 +15,6 @@
 
 class mainapp;
 
-#define TW_CTL(type, id) \
-    type& id() { return ctl<type>(#id); }
-
 class frmMain : public form {
 public:
     explicit frmMain(mainapp& app);
