@@ -121,31 +121,31 @@ std::string snapshot(tidewell& app)
             put(s, c->backcolor());
             put(s, c->forecolor());
             if (iscaptioned(c->kind()))
-                s += static_cast<captioned*>(c)->caption();
+                s += as<captioned>(*c).caption();
             switch (c->kind()) {
-            case ctlkind::textbox: s += static_cast<textbox*>(c)->text(); break;
-            case ctlkind::checkbox: put(s, static_cast<checkbox*>(c)->value()); break;
-            case ctlkind::option: put(s, static_cast<optionbutton*>(c)->value()); break;
-            case ctlkind::menuitem: put(s, static_cast<menuitem*>(c)->checked()); break;
+            case ctlkind::textbox: s += as<textbox>(*c).text(); break;
+            case ctlkind::checkbox: put(s, as<checkbox>(*c).value()); break;
+            case ctlkind::option: put(s, as<optionbutton>(*c).value()); break;
+            case ctlkind::menuitem: put(s, as<menuitem>(*c).checked()); break;
             case ctlkind::combo: {
-                auto* b = static_cast<combobox*>(c);
+                auto* b = &as<combobox>(*c);
                 s += b->text();
                 put(s, b->listindex());
                 break;
             }
             case ctlkind::toolbar: {
-                auto* t = static_cast<toolbar*>(c);
+                auto* t = &as<toolbar>(*c);
                 for (int i = 1; i <= t->count(); ++i)
                     put(s, t->button(i).enabled);
                 break;
             }
             case ctlkind::statusbar: {
-                auto* b = static_cast<statusbar*>(c);
+                auto* b = &as<statusbar>(*c);
                 for (int i = 1; i <= b->count(); ++i)
                     s += b->paneltext(i) + "|";
                 break;
             }
-            case ctlkind::tabstrip: put(s, static_cast<tabstrip*>(c)->selected()); break;
+            case ctlkind::tabstrip: put(s, as<tabstrip>(*c).selected()); break;
             default: break;
             }
         }
@@ -203,18 +203,18 @@ void checkshown(tidewell& app, recordingservices& svc, platform& pf, size_t& mes
         for (control* c : f->controls()) {
             const std::string where = f->name() + "." + c->name();
             if (iscaptioned(c->kind()))
-                shown(where, static_cast<captioned*>(c)->caption());
+                shown(where, as<captioned>(*c).caption());
             switch (c->kind()) {
-            case ctlkind::textbox: shown(where, static_cast<textbox*>(c)->text()); break;
+            case ctlkind::textbox: shown(where, as<textbox>(*c).text()); break;
             case ctlkind::combo: {
-                auto* b = static_cast<combobox*>(c);
+                auto* b = &as<combobox>(*c);
                 shown(where, b->text());
                 for (const std::string& item : b->items())
                     shown(where + "'s list", item);
                 break;
             }
             case ctlkind::statusbar: {
-                auto* b = static_cast<statusbar*>(c);
+                auto* b = &as<statusbar>(*c);
                 for (int i = 1; i <= b->count(); ++i)
                     shown(where + " panel", b->paneltext(i));
                 break;
@@ -288,9 +288,9 @@ char keystroke(char c)
 void settext(control& c, const std::string& t)
 {
     if (c.kind() == ctlkind::textbox)
-        static_cast<textbox&>(c).settext(t);
+        as<textbox>(c).settext(t);
     else
-        static_cast<combobox&>(c).settext(t);
+        as<combobox>(c).settext(t);
 }
 
 void paste(control& c, std::string_view text)
@@ -312,8 +312,8 @@ void type(control& c, std::string_view keys)
         }
         auto current = [&]() -> std::string {
             if (c.kind() == ctlkind::textbox)
-                return static_cast<textbox&>(c).text();
-            return static_cast<combobox&>(c).text();
+                return as<textbox>(c).text();
+            return as<combobox>(c).text();
         };
         std::string t = selected ? std::string() : current();
         selected = false;
@@ -413,15 +413,15 @@ bool step(tidewell& app, recordingservices& svc, platform& pf, std::string_view 
     } else if (verb == "click" && w.size() >= 2) {
         if (control* c = reachable(app, w[1])) {
             switch (c->kind()) {
-            case ctlkind::button: static_cast<button*>(c)->click(); break;
-            case ctlkind::checkbox: static_cast<checkbox*>(c)->click(); break;
+            case ctlkind::button: as<button>(*c).click(); break;
+            case ctlkind::checkbox: as<checkbox>(*c).click(); break;
             case ctlkind::option:
-                if (!static_cast<optionbutton*>(c)->value())
-                    static_cast<optionbutton*>(c)->setvalue(true);
+                if (!as<optionbutton>(*c).value())
+                    as<optionbutton>(*c).setvalue(true);
                 break;
             case ctlkind::menuitem:
                 if (!c->initial().separator)
-                    static_cast<menuitem*>(c)->click();
+                    as<menuitem>(*c).click();
                 break;
             default: break;
             }
@@ -429,15 +429,15 @@ bool step(tidewell& app, recordingservices& svc, platform& pf, std::string_view 
     } else if (verb == "choose" && w.size() == 3) {
         if (control* c = reachable(app, w[1])) {
             const int n = number(w[2], -1);
-            if (c->kind() == ctlkind::combo && n >= 0 && n < static_cast<int>(static_cast<combobox*>(c)->items().size()))
-                static_cast<combobox*>(c)->setlistindex(n);
+            if (c->kind() == ctlkind::combo && n >= 0 && n < static_cast<int>(as<combobox>(*c).items().size()))
+                as<combobox>(*c).setlistindex(n);
             else if (c->kind() == ctlkind::tabstrip && n >= 1 &&
-                     n <= static_cast<int>(static_cast<tabstrip*>(c)->tabs().size()))
-                static_cast<tabstrip*>(c)->setselected(n);
+                     n <= static_cast<int>(as<tabstrip>(*c).tabs().size()))
+                as<tabstrip>(*c).setselected(n);
         }
     } else if (verb == "tool" && w.size() >= 2) {
         if (control* c = reachable(app, "frmMain.tbToolBar")) {
-            auto* t = static_cast<toolbar*>(c);
+            auto* t = &as<toolbar>(*c);
             const int n = number(w[1]);
             if (n >= 1 && n <= t->count() && t->button(n).enabled && !t->button(n).separator)
                 t->click(n);

@@ -52,7 +52,7 @@ public:
     void changed(control& c, prop p) override
     {
         if (p == prop::text && c.kind() == ctlkind::textbox)
-            log.push_back("text " + c.name() + "=" + static_cast<textbox&>(c).text());
+            log.push_back("text " + c.name() + "=" + as<textbox>(c).text());
     }
 };
 

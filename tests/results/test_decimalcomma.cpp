@@ -100,7 +100,7 @@ outcome road(const analysis& a, const std::string& decimal)
     for (const form* w : std::initializer_list<const form*>{&app.result, &app.more})
         for (const control* c : w->controls())
             if (c->kind() == ctlkind::textbox)
-                r.texts += w->name() + "." + c->name() + " \"" + static_cast<const textbox*>(c)->text() + "\"\n";
+                r.texts += w->name() + "." + c->name() + " \"" + as<textbox>(*c).text() + "\"\n";
     r.texts += "state \"" + m.state() + "\"\n";
     for (const msgrecord& msg : svc.messages)
         r.texts += "message \"" + msg.text + "\"\n";
