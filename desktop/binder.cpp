@@ -16,16 +16,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -36,7 +31,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <qdrawutil.h>
 #include <vector>
 #ifdef TIDEWELL_XCB
 #include <QGuiApplication>
@@ -44,79 +38,15 @@
 #include <xcb/xcb.h>
 #endif
 
-// ---- pictures and colours -------------------------------------------------------------------
-
-static void initresources()
-{
-    // The pictures live in a static library, whose resource initialiser the linker would drop.
-    static const bool done = [] {
-        Q_INIT_RESOURCE(tidewell);
-        return true;
-    }();
-    (void)done;
-}
-
-QPixmap tidewellimage(const std::string& key)
-{
-    initresources();
-    if (key.empty())
-        return {};
-    return QPixmap(QStringLiteral(":/images/") + QString::fromStdString(key) + QStringLiteral(".png"));
-}
+#include "colours.h"
+#include "fonts.h"
+#include "images.h"
+#include "intomodel.h"
+#include "paintedwidgets.h"
 
 namespace {
 
-// The system colours by their index in the low byte: what each one is in Qt's palette.
-QColor systemcolour(unsigned index)
-{
-    static const QPalette::ColorRole roles[] = {
-        QPalette::Button,          // 0 scroll bar
-        QPalette::Dark,            // 1 desktop
-        QPalette::Highlight,       // 2 active caption
-        QPalette::Mid,             // 3 inactive caption
-        QPalette::Window,          // 4 menu
-        QPalette::Base,            // 5 window
-        QPalette::Shadow,          // 6 window frame
-        QPalette::WindowText,      // 7 menu text
-        QPalette::Text,            // 8 window text
-        QPalette::HighlightedText, // 9 caption text
-        QPalette::Button,          // 10 active border
-        QPalette::Button,          // 11 inactive border
-        QPalette::Dark,            // 12 application workspace
-        QPalette::Highlight,       // 13 highlight
-        QPalette::HighlightedText, // 14 highlighted text
-        QPalette::Button,          // 15 button face
-        QPalette::Dark,            // 16 button shadow
-        QPalette::Text,            // 17 grey text (disabled group below)
-        QPalette::ButtonText,      // 18 button text
-        QPalette::WindowText,      // 19 inactive caption text
-        QPalette::Light,           // 20 button highlight
-        QPalette::Shadow,          // 21 3D dark shadow
-        QPalette::Midlight,        // 22 3D light
-        QPalette::ToolTipText,     // 23 tool-tip text
-        QPalette::ToolTipBase,     // 24 tool-tip background
-    };
-    const QPalette pal = QApplication::palette();
-    if (index >= std::size(roles))
-        return pal.color(QPalette::Button);
-    const QPalette::ColorGroup group = index == 17 ? QPalette::Disabled : QPalette::Active;
-    return pal.color(group, roles[index]);
-}
-
 int px(double twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
-
-constexpr QPalette::ColorGroup colourgroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
-
-// A background role in every colour group: the model's colour, kept when disabled so that the
-// role colours of the entry boxes stay readable, or the platform's (def) where the model gives
-// none. True when the model gave one.
-bool setback(QPalette& pal, const QPalette& def, QPalette::ColorRole r, colour m)
-{
-    const QColor q = qtcolour(m);
-    for (auto g : colourgroups)
-        pal.setColor(g, r, q.isValid() ? q : def.color(g, r));
-    return q.isValid();
-}
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -214,13 +144,6 @@ bool focusable(ctlkind k)
     }
 }
 
-// How a caption's access key shows: underlined where the style underlines them.
-int mnemonicflags(const QWidget& w, const QStyleOption* opt)
-{
-    return Qt::TextShowMnemonic |
-           (w.style()->styleHint(QStyle::SH_UnderlineShortcut, opt, &w) ? 0 : Qt::TextHideMnemonic);
-}
-
 // A combo box's text that was not typed shows from its beginning, as a drop-down combo shows it
 // (Qt leaves the caret at the end, which scrolls a long text's beginning out of sight); a text
 // chosen from the list is selected whole, ready to be typed over.
@@ -232,122 +155,7 @@ void showfromstart(QLineEdit& e, bool selected)
         e.setCursorPosition(0);
 }
 
-// A command button whose caption wraps onto several lines when it does not fit, as
-// "Water analysis accuracy test" must in its 1455-twip column. A graphical button is drawn as a
-// plain raised panel in exactly its background colour (the styles tint and fade button colours,
-// and the colour of an interpretation button is its verdict).
-class wrapbutton : public QPushButton {
-public:
-    wrapbutton(bool graphical, QWidget* parent) : QPushButton(parent), graphical_(graphical) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QString text = opt.text;
-        QRect r;
-        if (graphical_) {
-            const bool sunken = isDown() || isChecked();
-            const QBrush fill = palette().brush(QPalette::Button);
-            qDrawWinButton(&p, rect(), palette(), sunken, &fill);
-            r = rect().adjusted(3, 2, -3, -2);
-            if (sunken)
-                r.translate(1, 1);
-            if (hasFocus()) {
-                QStyleOptionFocusRect fo;
-                fo.initFrom(this);
-                fo.rect = rect().adjusted(4, 4, -4, -4);
-                p.drawPrimitive(QStyle::PE_FrameFocusRect, fo);
-            }
-        } else {
-            opt.text.clear();
-            p.drawControl(QStyle::CE_PushButton, opt);
-            r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(1, 0, -1, 0);
-            if (isDown())
-                r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
-                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
-        }
-        const int flags = Qt::AlignCenter | Qt::TextWordWrap | mnemonicflags(*this, &opt);
-        style()->drawItemText(&p, r, flags, opt.palette, isEnabled(), text, QPalette::ButtonText);
-    }
-
-private:
-    bool graphical_;
-};
-
-// A frame with a caption, drawn as such frames are: an etched border whose top edge runs through
-// the middle of the caption's line, broken where the caption stands, 7 pixels in. (Fusion draws
-// the border below the caption, on the row where the frame's first controls stand.)
-class captionframe : public QGroupBox {
-public:
-    explicit captionframe(QWidget* parent) : QGroupBox(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QFontMetrics fm(font());
-        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | mnemonicflags(*this, nullptr);
-        const QRect label =
-            style()->itemTextRect(fm, QRect(7, 0, std::max(width() - 14, 0), fm.height()), flags, isEnabled(), title());
-        p.save();
-        if (!title().isEmpty())
-            p.setClipRegion(QRegion(rect()).subtracted(label.adjusted(-1, 0, 1, 0)));
-        qDrawShadeRect(&p, rect().adjusted(0, fm.height() / 2 - 1, 0, 0), palette(), true, 1, 0);
-        p.restore();
-        style()->drawItemText(&p, label, flags, palette(), isEnabled(), title(), QPalette::WindowText);
-    }
-};
-
-// Families the windows name that a machine may lack, and the ones that stand in for them before
-// fontconfig's own choice, the closest first. For MS Sans Serif that is FreeSans, by measured
-// widths: at 8.25 pt it sets the windows' captions as wide as MS Sans Serif does, on average,
-// where the faces of Arial's metrics run 3 % wider and push some past their space.
-void fontsubstitutes()
-{
-    const QStringList arial = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                               QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("FreeSans")};
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        QStringList{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("FreeSans"), QStringLiteral("Arial")} +
-            arial);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), arial);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                                QStringLiteral("Nimbus Roman"), QStringLiteral("Times"), QStringLiteral("FreeSerif")});
-}
-
 }  // namespace
-
-QColor qtcolour(colour c)
-{
-    if (c == coldefault)
-        return {};
-    if (c & 0x80000000u)
-        return systemcolour(c & 0xFFu);
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-
-// ---- the boundary between Qt and the model --------------------------------------------------
-
-void intomodel(const std::function<void()>& call)
-{
-    QString what;
-    try {
-        call();
-        return;
-    } catch (const std::exception& e) {
-        what = QString::fromUtf8(e.what());
-    } catch (...) {
-        what = QStringLiteral("Unknown error");
-    }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tidewell"), what, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
 
 // ---- the views of a window and of its controls ------------------------------------------------
 
@@ -469,23 +277,6 @@ protected:
     }
 };
 
-QFont qtfont(const fontspec& s, const formdesign& fd)
-{
-    // A control that names no font takes the window's; one that names none of its own at all
-    // takes the window's size and style too.
-    const fontspec plain{};
-    const bool own = !s.name.empty() || s.size != plain.size || s.bold || s.italic;
-    const fontspec& f = own ? s : fd.font;
-    const std::string& family = s.name.empty() ? fd.font.name : s.name;
-    QFont q = QApplication::font();
-    if (!family.empty())
-        q.setFamilies({qs(family)});  // a missing family: the substitutes below, then fontconfig
-    q.setPointSizeF(f.size > 0 ? f.size : plain.size);
-    q.setBold(f.bold);
-    q.setItalic(f.italic);
-    return q;
-}
-
 }  // namespace
 
 class qtviewer::keyfilter : public QObject {
@@ -547,7 +338,6 @@ QPointF screentwipsperpixel()
 
 qtviewer::qtviewer()
 {
-    initresources();
     fontsubstitutes();
     const QPointF tpp = screentwipsperpixel();
     tppx_ = tpp.x();
@@ -1297,18 +1087,9 @@ void qtviewer::colours(ctlview& cv)
 {
     QWidget* w = cv.w;
     const control& c = *cv.model;
-    const QPalette def = QApplication::palette(w);
-    QPalette pal = w->palette();
-    // Every role the kind uses is set on the widget itself, from the model or from the platform,
-    // so that nothing leaks in from the container (a frame's dark blue caption colour must not
-    // colour the labels inside it). A background keeps its colour when disabled; a text colour
-    // greys out as usual.
-    auto back = [&](QPalette::ColorRole r, colour m) { return setback(pal, def, r, m); };
-    auto fore = [&](QPalette::ColorRole r, colour m) {
-        const QColor q = qtcolour(m);
-        for (auto g : colourgroups)
-            pal.setColor(g, r, q.isValid() && g != QPalette::Disabled ? q : def.color(g, r));
-    };
+    rolepalette pal(*w);
+    auto back = [&](QPalette::ColorRole r, colour m) { return pal.back(r, m); };
+    auto fore = [&](QPalette::ColorRole r, colour m) { pal.fore(r, m); };
     switch (c.kind()) {
     case ctlkind::textbox:
         back(QPalette::Base, c.backcolor());
@@ -1347,7 +1128,7 @@ void qtviewer::colours(ctlview& cv)
     case ctlkind::line:
     case ctlkind::menuitem: break;
     }
-    w->setPalette(pal);
+    pal.set();
 }
 
 void qtviewer::settaborder(formview& v)
@@ -1500,9 +1281,9 @@ void qtviewer::applyform(formview& v, prop p)
             nameless(win);
         break;
     case prop::backcolor: {
-        QPalette pal = v.client->palette();
-        setback(pal, QApplication::palette(v.client), QPalette::Window, f.backcolor());
-        v.client->setPalette(pal);
+        rolepalette pal(*v.client);
+        pal.back(QPalette::Window, f.backcolor());
+        pal.set();
         break;
     }
     case prop::geometry: {

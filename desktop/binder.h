@@ -26,8 +26,6 @@
 class QAction;
 class QEvent;
 class QObject;
-class QColor;
-class QPixmap;
 class QWidget;
 
 class qtviewer : public viewer {
@@ -125,20 +123,7 @@ private:
     QObject* appguard_ = nullptr;
 };
 
-// The one way from a Qt event into the window model: runs `call`, and when it throws, shows what
-// it threw in a modal message box titled "Tidewell" and returns, so that nothing unwinds through
-// Qt and the program goes on. The binder's signal connections, window events, key preview and
-// focus reports all come through here.
-void intomodel(const std::function<void()>& call);
-
-// The program's pictures by image key ("icon", "picture", "New", "Save", "Print", "Note",
-// "Graph"); a null pixmap for an unknown key.
-QPixmap tidewellimage(const std::string& key);
-
 // Twips per pixel of the primary screen, horizontally and vertically (1440 / logical dots per
 // inch); 15 along an axis that no screen measures.
 QPointF screentwipsperpixel();
 
-// A model colour (0x00BBGGRR, or a system colour with the high bit set) as Qt draws it; an
-// invalid QColor for coldefault.
-QColor qtcolour(colour c);

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "binder.h"
+#include "colours.h"
 #include "forms.h"
 #include "qtenv.h"
 #include "recording.h"
