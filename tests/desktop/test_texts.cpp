@@ -67,7 +67,7 @@ TEST(WindowTexts, EveryCaptionFitsTheSpaceItsDesignGivesIt)
             case ctlkind::frame: allowance = frameallowance; break;
             default: continue;
             }
-            QString text = QString::fromStdString(static_cast<captioned&>(*c).caption());
+            QString text = QString::fromStdString(as<captioned>(*c).caption());
             text.remove(QLatin1Char('&'));
             const QWidget* w = viewer.widget(*c);
             if (text.trimmed().isEmpty() || !w)
