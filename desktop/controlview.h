@@ -28,7 +28,7 @@ Qt::Alignment qtalign(halign a);
 class controlview {
 public:
     // guard owns every signal connection of the control's window: the binder deletes it when the
-    // window goes, before the view itself goes and long before the widgets do.
+    // window goes, before the view itself goes, so that no signal reaches a discarded control.
     controlview(qtviewer& viewer, control& model, QObject* guard);
     virtual ~controlview() = default;
     controlview(const controlview&) = delete;
