@@ -11,6 +11,10 @@
 // part), whose handlers then change the widgets in their turn. No window is built by hand.
 // Combo boxes are editable drop-downs that add nothing to their lists.
 //
+// The binder keeps each window's life: its widgets built and gone, shown, modal, its geometry
+// in twips, the focus and the tab order. What a control's widget is and does is its kind's view
+// (controlview.h); the keys go through keyfilter (keys.h).
+//
 // Widgets carry the control's name as their objectName, windows the form's name.
 
 #include <QMargins>
@@ -24,11 +28,10 @@
 #include "forms.h"
 
 class QAction;
-class QEvent;
 class QObject;
-class QColor;
-class QPixmap;
 class QWidget;
+class controlview;
+class keyfilter;
 
 class qtviewer : public viewer {
 public:
@@ -71,8 +74,14 @@ public:
     int watch(watcher w);
     void unwatch(int key);
 
+    // Used by the views of the controls and by the key filter: the view that shows a widget, the
+    // form of one of the binder's windows (nullptr for other widgets, and once the form's window
+    // has gone), and the menu bar shown only while a menu of the window is visible.
+    controlview* view(const QWidget* w) const;
+    form* formof(const QWidget* window) const;
+    void updatemenubar(const form& f);
+
     struct formview;
-    struct ctlview;
 
     // Used by the widgets themselves.
     void userclose(formview& v);
@@ -85,30 +94,17 @@ public:
 
 private:
     formview* find(const form& f) const;
-    ctlview* find(const control& c) const;
-    ctlview* addview(formview& v, control& c);
+    controlview* find(const control& c) const;
     // Cuts every signal connection of the window and unties its widgets from the view.
     void cut(formview& v);
-    void build(formview& v, control& c);
-    void buildmenu(formview& v, control& c);
-    void updatemenubar(formview& v);
-    void apply(ctlview& cv, prop p);
-    void applyall(ctlview& cv);
+    // The control's view built, after its container's; root is where the controls of no
+    // container stand (the client area, or the menu bar for menu items).
+    controlview& build(formview& v, control& c, QWidget* root);
     void applyform(formview& v, prop p);
-    void place(ctlview& cv);
-    // The combo's selection and edit text as the model holds them (force: also when the
-    // selection looks unchanged).
-    void showcombo(ctlview& cv, bool force = false);
-    void colours(ctlview& cv);
     void settaborder(formview& v);
     void firstfocus(formview& v);
-    std::vector<ctlview*> optiongroup(const control& member) const;
-    void optionstops(const control& member);
-    bool optionarrow(QObject* target, QEvent* e);
     QMargins decoration(const formview& v) const;
     void focuschanged(QWidget* now);
-    bool keypreview(QObject* target, QEvent* e);
-    bool menufirst(QObject* target, QEvent* e);
 
     void tell(std::function<void(form&)> watcher::*which, form& f);
 
@@ -117,28 +113,13 @@ private:
     double tppx_ = 15, tppy_ = 15;
     mutable QMargins decoest_;
     std::map<const form*, std::unique_ptr<formview>> forms_;
-    std::map<const control*, ctlview*> ctls_;
-    std::map<const QWidget*, ctlview*> bywidget_;
+    std::map<const control*, controlview*> ctls_;
+    std::map<const QWidget*, controlview*> bywidget_;
     bool reportingfocus_ = false;
-    class keyfilter;
     std::unique_ptr<keyfilter> keys_;
     QObject* appguard_ = nullptr;
 };
 
-// The one way from a Qt event into the window model: runs `call`, and when it throws, shows what
-// it threw in a modal message box titled "Tidewell" and returns, so that nothing unwinds through
-// Qt and the program goes on. The binder's signal connections, window events, key preview and
-// focus reports all come through here.
-void intomodel(const std::function<void()>& call);
-
-// The program's pictures by image key ("icon", "picture", "New", "Save", "Print", "Note",
-// "Graph"); a null pixmap for an unknown key.
-QPixmap tidewellimage(const std::string& key);
-
 // Twips per pixel of the primary screen, horizontally and vertically (1440 / logical dots per
 // inch); 15 along an axis that no screen measures.
 QPointF screentwipsperpixel();
-
-// A model colour (0x00BBGGRR, or a system colour with the high bit set) as Qt draws it; an
-// invalid QColor for coldefault.
-QColor qtcolour(colour c);

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "binder.h"
+#include "colours.h"
 #include "gifwrite.h"
 #include "numtext.h"
 

@@ -10,6 +10,7 @@
 
 #include "binder.h"
 #include "chartview.h"
+#include "images.h"
 #include "qtapp.h"
 #include "qtservices.h"
 #include "tidewell.h"

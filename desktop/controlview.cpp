@@ -1,0 +1,119 @@
+#include "controlview.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "binder.h"
+#include "colours.h"
+#include "fonts.h"
+
+Qt::Alignment qtalign(halign a)
+{
+    switch (a) {
+    case halign::centre: return Qt::AlignHCenter;
+    case halign::right: return Qt::AlignRight;
+    case halign::left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+std::unique_ptr<controlview> makeview(qtviewer& viewer, control& c, QObject* guard)
+{
+    using maker = std::unique_ptr<controlview> (*)(qtviewer&, control&, QObject*);
+    static const std::map<ctlkind, maker> makers = {
+        {ctlkind::textbox, &maketextboxview},     {ctlkind::label, &makelabelview},
+        {ctlkind::frame, &makeframeview},         {ctlkind::button, &makebuttonview},
+        {ctlkind::checkbox, &makecheckboxview},   {ctlkind::option, &makeoptionview},
+        {ctlkind::combo, &makecomboview},         {ctlkind::picture, &makepictureview},
+        {ctlkind::line, &makelineview},           {ctlkind::menuitem, &makemenuview},
+        {ctlkind::toolbar, &maketoolbarview},     {ctlkind::statusbar, &makestatusbarview},
+        {ctlkind::tabstrip, &maketabstripview},
+    };
+    const auto it = makers.find(c.kind());
+    if (it == makers.end())
+        throw std::logic_error("control " + c.owner().name() + "." + c.name() + " is of a kind no view shows");
+    return it->second(viewer, c, guard);
+}
+
+controlview::controlview(qtviewer& viewer, control& model, QObject* guard)
+    : viewer_(viewer), guard_(guard), model_(model)
+{
+}
+
+void controlview::build(QWidget* parent)
+{
+    w_ = make(parent);
+    QWidget* w = w_;
+    if (!w)
+        return;
+    const design& d = model_.initial();
+    w->setObjectName(qs(model_.name()));
+    if (!d.tooltip.empty())
+        w->setToolTip(qs(d.tooltip));
+    if (focusable() && d.tab < 0)
+        w->setFocusPolicy(Qt::ClickFocus);
+}
+
+void controlview::apply(prop p)
+{
+    // Nothing to show on once the widget has gone.
+    if (w_ || action())
+        show(p);
+}
+
+void controlview::applyall()
+{
+    for (prop p : {prop::font, prop::backcolor, prop::caption, prop::text, prop::value, prop::checked, prop::panels,
+                   prop::buttons, prop::tabs, prop::items, prop::enabled, prop::visible, prop::geometry})
+        apply(p);
+}
+
+bool controlview::arrow(int) { return false; }
+
+void controlview::show(prop p)
+{
+    QWidget* w = w_;
+    switch (p) {
+    case prop::enabled: w->setEnabled(model_.enabled()); break;
+    case prop::visible: w->setVisible(model_.visible()); break;
+    case prop::backcolor:
+    case prop::forecolor: {
+        rolepalette pal(*w);
+        colours(pal);
+        pal.set();
+        break;
+    }
+    case prop::font: w->setFont(qtfont(model_.font(), model_.owner().fdesign())); break;
+    case prop::geometry: place(); break;
+    default: break;
+    }
+}
+
+void controlview::colours(rolepalette& pal)
+{
+    w_->setAutoFillBackground(pal.back(QPalette::Window, model_.backcolor()));
+    pal.fore(QPalette::WindowText, model_.forecolor());
+}
+
+void controlview::barcolours(rolepalette& pal)
+{
+    pal.back(QPalette::Window, model_.backcolor());
+    pal.back(QPalette::Button, coldefault);
+    pal.fore(QPalette::WindowText, model_.forecolor());
+    pal.fore(QPalette::ButtonText, model_.forecolor());
+}
+
+void controlview::place()
+{
+    const control& c = model_;
+    w_->setGeometry(pxx(c.left()), pxy(c.top()), pxx(c.width()), pxy(c.height()));
+}
+
+void controlview::growtohint()
+{
+    if (w_->sizeHint().width() > w_->width())
+        w_->resize(w_->sizeHint().width(), w_->height());
+}
+
+int controlview::pxx(double twips) const { return px(twips, viewer_.tppx()); }
+int controlview::pxy(double twips) const { return px(twips, viewer_.tppy()); }
