@@ -17,14 +17,14 @@
 #include "chartview.h"
 #include "qtenv.h"
 #include "recording.h"
-#include "tidewell.h"
+#include "program.h"
 
 namespace {
 
 class RoadTest : public testing::Test {
 protected:
     recordingservices svc;
-    tidewell app{svc};
+    program app{svc};
     qtviewer viewer;
 
     void SetUp() override

@@ -11,7 +11,6 @@
 
 #include "report.h"
 #include "resultsfixture.h"
-#include "toolbar.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ protected:
     std::string report(reportform f)
     {
         reportfile file;
-        writereport(*app, f, file);
+        writereport(app->reportvalues(), f, file);
         return file.text;
     }
 
@@ -241,13 +240,13 @@ TEST_F(reportTest, SelectionIsReadFromTheOptionsBoxesAsTheyStand)
                                " Carbonate Saturation Level index :" + E;
     struct selectioncase {
         const char* name;
-        std::function<void(tidewell&)> setup;
+        std::function<void(program&)> setup;
         std::string expected;
     };
     const selectioncase cases[] = {
-        {"OptionsNeverOpened", [](tidewell&) {}, none},
+        {"OptionsNeverOpened", [](program&) {}, none},
         {"FlagsSetButBoxesDiscardedByCancel",
-         [](tidewell& t) {
+         [](program& t) {
              t.options.chksl().setvalue(1);
              t.options.cmdOK_Click();
              ASSERT_TRUE(t.options.issl);
@@ -256,12 +255,12 @@ TEST_F(reportTest, SelectionIsReadFromTheOptionsBoxesAsTheyStand)
          },
          none},
         {"OnlySaturationLevelApplied",
-         [](tidewell& t) {
+         [](program& t) {
              t.options.chksl().setvalue(1);
              t.options.cmdOK_Click();
          },
          slonly},
-        {"CheckedButNotApplied", [](tidewell& t) { t.options.chksl().setvalue(1); }, slonly},
+        {"CheckedButNotApplied", [](program& t) { t.options.chksl().setvalue(1); }, slonly},
     };
     for (const selectioncase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -443,14 +442,14 @@ TEST_F(reportTest, ParticularsComeFromTheDialogsOwnBoxes)
     for (const particularscase& c : cases) {
         SCOPED_TRACE(c.name);
         recordingservices s;
-        tidewell t(s);
+        program t(s);
         t.mainform.load();
         const std::string statebefore = t.mainform.state();
         c.setup(t.properties);
         const bool shownbefore = t.properties.visible();
 
         reportfile file;
-        writereport(t, reportform::menusave, file);
+        writereport(t.reportvalues(), reportform::menusave, file);
         EXPECT_NE(file.text.find(c.expected), std::string::npos) << file.text;
         EXPECT_TRUE(t.properties.loaded());
         EXPECT_EQ(t.properties.visible(), shownbefore) << "the report shows no window";

@@ -8,13 +8,12 @@
 #include <utility>
 
 #include "resultsfixture.h"
-#include "toolbar.h"
 
 namespace {
 
 // Everything a toolbar command may change, as one comparable text: every control of the main
 // window, its toolbar buttons and state panel, the focus, and which windows are loaded and shown.
-std::string snapshot(tidewell& app)
+std::string snapshot(program& app)
 {
     frmMain& m = app.mainform;
     std::string s;
@@ -41,14 +40,14 @@ protected:
         wire(*app);
         m().load();
     }
-    static void wire(tidewell& t)
+    static void wire(program& t)
     {
-        t.mainform.onbutton("tbToolBar", [&t](const std::string& k) { tbToolBar_ButtonClick(t, k); });
+        t.mainform.onbutton("tbToolBar", [&t](const std::string& k) { t.mainform.tbToolBar_ButtonClick(k); });
     }
     frmMain& m() { return app->mainform; }
 
     // A Russell analysis read and calculated with the sweep off, the particulars echoed.
-    static void analyse(tidewell& t)
+    static void analyse(program& t)
     {
         frmMain& f = t.mainform;
         t.ionic.islang = false;
@@ -88,7 +87,7 @@ TEST_F(toolbarTest, NewAfterARussellAnalysisEndsExactlyAsFileNew)
     m().tbToolBar().click(newbutton);
 
     recordingservices othersvc;
-    tidewell other(othersvc);
+    program other(othersvc);
     analyse(other);
     other.mainform.mnuFileNew().click();
 
@@ -115,7 +114,7 @@ TEST_F(toolbarTest, NewDisablesGraphOnlyWithTheSweepSwitchOn)
     for (const graphcase& c : cases) {
         SCOPED_TRACE(c.name);
         recordingservices s;
-        tidewell t(s);
+        program t(s);
         wire(t);
         t.options.chkphsweep().setvalue(c.sweep);
         t.mainform.tbToolBar().setbuttonenabled(graphbutton, c.graphbefore);
