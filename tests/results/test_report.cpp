@@ -656,3 +656,40 @@ TEST_F(reportTest, APrinterFailureEndsThePrintAtOnceAndIsReported)
         EXPECT_EQ(svc.messages[0].title, "Tidewell");
     }
 }
+
+// The report's values are read only once a report is really written: after the save dialog's
+// answer, and again for every printed copy.
+TEST(reportValues, AreGatheredWhenEachReportIsWrittenAndNotBefore)
+{
+    recordingservices svc;
+    int gathered = 0;
+    const reportgather gather = [&] {
+        reportdata d;
+        d.time = "copy " + std::to_string(++gathered);
+        return d;
+    };
+
+    savedialog dlg;
+    svc.savename.reset();
+    savereport(svc, dlg, reportform::menusave, gather);
+    EXPECT_EQ(gathered, 0) << "a cancelled save reads nothing";
+    svc.savename = "/home/u/r";
+    savereport(svc, dlg, reportform::menusave, gather);
+    EXPECT_EQ(gathered, 1);
+    ASSERT_EQ(svc.files.count("/home/u/r.doc"), 1u);
+    EXPECT_TRUE(svc.files["/home/u/r.doc"].starts_with("Time :copy 1" + B(7) + "Tidewell" + E));
+
+    gathered = 0;
+    svc.printanswer = {false, 3};
+    printreport(svc, reportform::menuprint, gather);
+    EXPECT_EQ(gathered, 0) << "a cancelled print reads nothing";
+    svc.printanswer = {true, 3};
+    printreport(svc, reportform::menuprint, gather);
+    EXPECT_EQ(gathered, 3);
+    std::vector<std::string> firstlines;
+    for (const printrecord& p : recordingprinter::prints(svc.prn.calls))
+        if (p.text.starts_with("Time :"))
+            firstlines.push_back(p.text);
+    EXPECT_EQ(firstlines, (std::vector<std::string>{"Time :copy 1" + B(7) + "Tidewell", "Time :copy 2" + B(7) + "Tidewell",
+                                                    "Time :copy 3" + B(7) + "Tidewell"}));
+}

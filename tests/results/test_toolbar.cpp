@@ -37,12 +37,7 @@ protected:
     void SetUp() override
     {
         resultstest::SetUp();
-        wire(*app);
         m().load();
-    }
-    static void wire(program& t)
-    {
-        t.mainform.onbutton("tbToolBar", [&t](const std::string& k) { t.mainform.tbToolBar_ButtonClick(k); });
     }
     frmMain& m() { return app->mainform; }
 
@@ -115,7 +110,6 @@ TEST_F(toolbarTest, NewDisablesGraphOnlyWithTheSweepSwitchOn)
         SCOPED_TRACE(c.name);
         recordingservices s;
         program t(s);
-        wire(t);
         t.options.chkphsweep().setvalue(c.sweep);
         t.mainform.tbToolBar().setbuttonenabled(graphbutton, c.graphbefore);
         t.mainform.tbToolBar().click(newbutton);
