@@ -1,3 +1,5 @@
+// The results and equilibrium-data windows filled, shown and cleared for the main window's Calculate,
+// Show results, "&More results" and Clear, through the program.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
