@@ -13,10 +13,10 @@
 
 #include "binder.h"
 #include "chartview.h"
+#include "program.h"
 #include "qtapp.h"
 #include "qtservices.h"
 #include "report.h"
-#include "program.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "recording.h"
 #include "program.h"
+#include "recording.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "binder.h"
 #include "chartview.h"
 #include "images.h"
+#include "program.h"
 #include "qtapp.h"
 #include "qtservices.h"
-#include "program.h"
 #include "startup.h"
 
 // The application object: every window composed with the Qt services.

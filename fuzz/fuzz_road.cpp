@@ -37,9 +37,9 @@
 
 #include "chartspace.h"
 #include "numtext.h"
+#include "program.h"
 #include "recording.h"
 #include "shown.h"
-#include "program.h"
 #include "startup.h"
 
 using fuzzcheck::fail;

@@ -15,9 +15,9 @@
 
 #include "binder.h"
 #include "chartview.h"
+#include "program.h"
 #include "qtenv.h"
 #include "recording.h"
-#include "program.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "binder.h"
+#include "program.h"
 #include "qtenv.h"
 #include "recording.h"
-#include "program.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "indexdef.h"
 #include "interptable.h"
 #include "numtext.h"
-#include "recording.h"
 #include "program.h"
+#include "recording.h"
 
 class resultstest : public ::testing::Test {
 protected:

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "numtext.h"
+#include "program.h"
 #include "recording.h"
 #include "report.h"
-#include "program.h"
 
 namespace {
 
