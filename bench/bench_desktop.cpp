@@ -13,10 +13,10 @@
 
 #include "binder.h"
 #include "chartview.h"
+#include "program.h"
 #include "qtapp.h"
 #include "qtservices.h"
 #include "report.h"
-#include "tidewell.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ namespace {
 // from pH 1 by 0.1, on the program's own services.
 struct sweptprogram {
     qtservices svc;
-    tidewell app{svc};
+    program app{svc};
     QTemporaryDir dir;
 
     sweptprogram()
@@ -62,7 +62,7 @@ struct sweptprogram {
     }
 };
 
-sweptprogram& program()
+sweptprogram& swept()
 {
     static sweptprogram p;
     return p;
@@ -71,27 +71,27 @@ sweptprogram& program()
 // The size of the chart control on the chart window, in pixels.
 QSize chartsize()
 {
-    control& c = program().app.graph.ChartSpace1();
+    control& c = swept().app.graph.ChartSpace1();
     const QPointF tpp = screentwipsperpixel();
     return {static_cast<int>(c.width() / tpp.x()), static_cast<int>(c.height() / tpp.y())};
 }
 
 void chart(benchmark::State& state)
 {
-    const chartspace& cs = program().chartof(static_cast<int>(state.range(0)));
+    const chartspace& cs = swept().chartof(static_cast<int>(state.range(0)));
     const QSize size = chartsize();
     for (auto _ : state) {
         QImage picture = chartpicture(cs, size.width(), size.height());
         benchmark::DoNotOptimize(picture.constBits());
     }
-    state.SetLabel(program().app.graph.Cmbin().text());
+    state.SetLabel(swept().app.graph.Cmbin().text());
 }
 BENCHMARK(chart)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 void gif(benchmark::State& state)
 {
-    const chartspace& cs = program().chartof(0);
-    const std::string path = QDir(program().dir.path()).filePath("chart.gif").toStdString();
+    const chartspace& cs = swept().chartof(0);
+    const std::string path = QDir(swept().dir.path()).filePath("chart.gif").toStdString();
     for (auto _ : state)
         if (!writechartgif(cs, path, 800, 400))
             state.SkipWithError("the GIF was not written");
@@ -100,10 +100,10 @@ BENCHMARK(gif)->Unit(benchmark::kMillisecond);
 
 void report(benchmark::State& state)
 {
-    sweptprogram& p = program();
+    sweptprogram& p = swept();
     p.svc.pdfoutput = QDir(p.dir.path()).filePath("report.pdf");
     for (auto _ : state)
-        printreport(p.app, reportform::menuprint);
+        p.app.printresults(reportfrom::menu);
     if (QFileInfo(p.svc.pdfoutput).size() == 0)
         state.SkipWithError("no PDF was written");
 }

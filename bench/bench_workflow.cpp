@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "program.h"
 #include "recording.h"
-#include "tidewell.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void typelangelier(frmMain& m)
 void keystroke(benchmark::State& state)
 {
     recordingservices svc;
-    tidewell app{svc};
+    program app{svc};
     app.ionic.islang = true;
     typelangelier(app.mainform);
     textbox& ca = app.mainform.txtca();
@@ -39,7 +39,7 @@ BENCHMARK(keystroke);
 void readandcalculate(benchmark::State& state)
 {
     recordingservices svc;
-    tidewell app{svc};
+    program app{svc};
     app.ionic.islang = true;
     frmMain& m = app.mainform;
     typelangelier(m);

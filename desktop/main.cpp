@@ -11,12 +11,13 @@
 #include "binder.h"
 #include "chartview.h"
 #include "images.h"
+#include "program.h"
 #include "qtapp.h"
 #include "qtservices.h"
-#include "tidewell.h"
+#include "startup.h"
 
-// The application object: the main window and its dialogs (mainapp) with the results windows.
-using application = tidewell;
+// The application object: every window composed with the Qt services.
+using application = program;
 
 namespace {
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv)
             QCoreApplication::quit();
     };
 
-    if (!startup(app))
+    if (!startup(app.svc, app.splash, app.mainform, app.ionic))
         return 0;
     return qapp.exec();
 }

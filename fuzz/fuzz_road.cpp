@@ -37,9 +37,10 @@
 
 #include "chartspace.h"
 #include "numtext.h"
+#include "program.h"
 #include "recording.h"
 #include "shown.h"
-#include "tidewell.h"
+#include "startup.h"
 
 using fuzzcheck::fail;
 using fuzzcheck::shown;
@@ -103,7 +104,7 @@ void put(std::string& s, long long v)
 }
 
 // Every loaded window as a user could see it, in one text; and the engine as it stands.
-std::string snapshot(tidewell& app)
+std::string snapshot(program& app)
 {
     std::string s;
     s.reserve(64 * 1024);
@@ -191,7 +192,7 @@ struct platform {
 };
 
 // Everything a user may see now, and everything written since the last look.
-void checkshown(tidewell& app, recordingservices& svc, platform& pf, size_t& messagesseen)
+void checkshown(program& app, recordingservices& svc, platform& pf, size_t& messagesseen)
 {
     // The chart as a drawing shows it, which follows every change the window reports.
     if (pf.chartchanged) {
@@ -243,7 +244,7 @@ void checkshown(tidewell& app, recordingservices& svc, platform& pf, size_t& mes
 
 // The loaded window of that name, if a user can reach it now: shown, and the modal one while one
 // is shown.
-form* reachableform(tidewell& app, std::string_view name)
+form* reachableform(program& app, std::string_view name)
 {
     form* modal = nullptr;
     for (form* f : app.sys.loadedforms())
@@ -255,7 +256,7 @@ form* reachableform(tidewell& app, std::string_view name)
     return nullptr;
 }
 
-control* reachable(tidewell& app, std::string_view formdotcontrol)
+control* reachable(program& app, std::string_view formdotcontrol)
 {
     const size_t dot = formdotcontrol.find('.');
     if (dot == std::string_view::npos)
@@ -398,7 +399,7 @@ void answer(recordingservices& svc, platform& pf, const std::vector<std::string_
 }
 
 // Runs one command of the script; false when the program has ended.
-bool step(tidewell& app, recordingservices& svc, platform& pf, std::string_view line)
+bool step(program& app, recordingservices& svc, platform& pf, std::string_view line)
 {
     const std::vector<std::string_view> w = words(line, 3);
     if (w.empty())
@@ -463,7 +464,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     recordingservices svc;
     platform pf;
-    tidewell app(svc);
+    program app(svc);
     app.exportgif = [&pf](const chartspace& cs, const std::string& path, int w, int h) {
         checkchart(cs);
         shown("the picture's file name", path);
@@ -473,7 +474,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     app.graph.space.onchange = [&pf] { pf.chartchanged = true; };
     size_t messagesseen = 0;
-    if (!startup(app))
+    if (!startup(app.svc, app.splash, app.mainform, app.ionic))
         fail("the start-up saw another copy of the program");
     checkshown(app, svc, pf, messagesseen);
 

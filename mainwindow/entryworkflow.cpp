@@ -14,8 +14,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app.h"
 #include "ctlgroups.h"
+#include "frmMain.h"
+#include "frmOptions.h"
+#include "frmactivity.h"
+#include "frmionic.h"
 
 namespace {
 
@@ -87,13 +90,13 @@ void frmMain::checkready(textbox& box)
 
     // Sulphate and chloride first answer to the applied Larson-Skold selection, whatever the
     // equation: the ratio cannot be formed without both.
-    if (anionbox && app.options.islr) {
+    if (anionbox && options.islr) {
         gate(filled(*this, langlrset), true);
         if (txtcl().text().empty() || txtso4().text().empty())
             cmdread().setenabled(false);
     }
 
-    const ionicflags& eq = app.ionic;
+    const ionicflags& eq = ionic;
     if (eq.islewis) {
         if (!anionbox && name != "txttds" && name != "txtec")
             gate(filled(*this, lewisset), true);
@@ -101,14 +104,14 @@ void frmMain::checkready(textbox& box)
         // The Langelier columns follow the applied selection and never disable Calculate.
         if (name == "txtec" || anionbox)
             return;
-        if (app.options.islr)
+        if (options.islr)
             gate(filled(*this, langlrset, name), false);
         else
             gate(filled(*this, langset), false);
     } else if (eq.isrus) {
         // The applied selection, as under Langelier: the boxes waited for are the ones the entry
         // layout opened for it.
-        const bool lr = app.options.islr;
+        const bool lr = options.islr;
         if (name == "txtec" && lr) {
             if (filled(*this, russet))
                 setstate(streadytoread);
@@ -133,7 +136,7 @@ void frmMain::edittail()
         mnusittingac().setenabled(true);
     }
     // A chart of the last sweep no longer matches the analysis being edited.
-    if (app.options.sweepon())
+    if (options.sweepon())
         enablegraph(false);
 }
 
@@ -255,7 +258,7 @@ void stepdone(frmMain& m)
     m.cmdclear().setenabled(true);
     m.cmdshow().setenabled(true);
     m.setstate(stanalysed);
-    if (m.app.options.sweepon())
+    if (m.options.sweepon())
         m.enablegraph(true);
     m.tbToolBar().setbuttonenabled(frmMain::tbsave, true);
     m.tbToolBar().setbuttonenabled(frmMain::tbprint, true);
@@ -281,7 +284,7 @@ void frmMain::cmdread_Click()
     auto missing = [this](const std::string& text, const std::string& title = apptitle) {
         svc().msgbox(text, msgicon::none, title);
     };
-    const ionicflags eq = app.ionic;
+    const ionicflags eq = ionic;
     const engine before = eng;
     faultphase phase = faultphase::activity;
     accuracyverdict verdict = accuracyverdict::none;
@@ -311,7 +314,7 @@ void frmMain::cmdread_Click()
             return missing(enteralk, enteralktitle);
         eng.alk = leadingnumber(txtalk().text());
 
-        if (app.options.islr) {
+        if (options.islr) {
             eng.so4 = boxvalue(txtso4());
             eng.cl = boxvalue(txtcl());
         }
@@ -333,16 +336,16 @@ void frmMain::cmdread_Click()
             eng.convertmolar();
         }
 
-        eng.calcactivity(app.ionic, app.activity);
+        eng.calcactivity(ionic, activity);
         phase = faultphase::balance;
-        verdict = eng.accuracytest({.islewis = app.ionic.islewis,
+        verdict = eng.accuracytest({.islewis = ionic.islewis,
                                     .txtco3empty = txtco3().text().empty(),
                                     .txthco3empty = txthco3().text().empty(),
                                     .phtext = txtph().text()});
     } catch (const calcfault& f) {
         const engine failed = eng;
         eng = before;
-        return tellimpossible(*this, faulttext(failed, app.ionic, f, phase, false));
+        return tellimpossible(*this, faulttext(failed, ionic, f, phase, false));
     } catch (const typemismatch&) {
         eng = before;
         return tellimpossible(*this, impossible + "the pH value must be a number.");
@@ -350,7 +353,7 @@ void frmMain::cmdread_Click()
 
     // An anion sum outside every acceptance range (below 0 or above 800 meq/L) cannot be judged
     // by the balance; it must not pass on the verdict of an earlier analysis.
-    if (app.ionic.islewis && verdict == accuracyverdict::none) {
+    if (ionic.islewis && verdict == accuracyverdict::none) {
         verdict = accuracyverdict::rejected;
         eng.accuracyok = false;
     }
@@ -384,7 +387,7 @@ void frmMain::cmdaccuracy_Click()
 
 void frmMain::cmdcalc_Click()
 {
-    frmOptions& opt = app.options;
+    frmOptions& opt = options;
     const bool sweep = opt.sweepon();
     if (!sweep && txtph().text().empty())
         return svc().msgbox(enterph, msgicon::none, apptitle);
@@ -402,7 +405,7 @@ void frmMain::cmdcalc_Click()
     }
 
     eng.onstepdone = [this] { stepdone(*this); };
-    const stepinputs in{.islewis = app.ionic.islewis,
+    const stepinputs in{.islewis = ionic.islewis,
                         .txthco3empty = txthco3().text().empty(),
                         .txtco3empty = txtco3().text().empty()};
     {
@@ -412,7 +415,7 @@ void frmMain::cmdcalc_Click()
         } catch (const calcfault& f) {
             const engine failed = eng;
             eng = before;
-            return tellimpossible(*this, faulttext(failed, app.ionic, f, faultphase::measured, !in.txthco3empty));
+            return tellimpossible(*this, faulttext(failed, ionic, f, faultphase::measured, !in.txthco3empty));
         }
     }
 

@@ -1,9 +1,10 @@
 // The About box's load and its OK.
 #include <string>
 
-#include "app.h"
+#include "frmAbout.h"
+#include "workstate.h"
 
-frmAbout::frmAbout(mainapp& a) : form(a.sys, "frmAbout"), app(a)
+frmAbout::frmAbout(windows& sys) : form(sys, "frmAbout")
 {
     on("cmdOK", "click", [this] { cmdOK_Click(); });
 }

@@ -5,12 +5,9 @@
 #include "forms.h"
 #include "palette.h"
 
-class mainapp;
-
 class frmAbout : public form {
 public:
-    explicit frmAbout(mainapp& app);
-    mainapp& app;
+    explicit frmAbout(windows& sys);
 
     // clang-format off
     TW_CONTROL(picture, Image1, {.left = 120, .top = 120, .width = 1395, .height = 1395,

@@ -1,12 +1,21 @@
-// The main window's wiring, its compact layout, load and closing, its menu commands, New and Clear.
-// The entry workflow's handlers (the boxes' checks, the Read Data gate, Read Data and Calculate)
-// live in entryworkflow.cpp.
+// The main window's wiring, its compact layout, load and closing, its menu and toolbar commands,
+// New and Clear, and the commands it hands to the windows above it. The entry workflow's handlers
+// (the boxes' checks, the Read Data gate, Read Data and Calculate) live in entryworkflow.cpp.
+#include <exception>
 #include <vector>
 
-#include "app.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "frmOptions.h"
+#include "frmactivity.h"
+#include "frmionic.h"
+#include "frmproperties.h"
 #include "numtext.h"
 
-frmMain::frmMain(mainapp& a) : form(a.sys, "frmMain"), app(a)
+frmMain::frmMain(windows& sys, frmionic& ionicdlg, frmactivity& activitydlg, frmOptions& optionsdlg,
+                 frmproperties& propertiesdlg, frmAbout& aboutbox, resultsside& above)
+    : form(sys, "frmMain"), ionic(ionicdlg), activity(activitydlg), options(optionsdlg), properties(propertiesdlg),
+      about(aboutbox), results(above)
 {
     const std::pair<const char*, void (frmMain::*)()> changes[] = {
         {"txtt", &frmMain::txtt_Change},     {"txtph", &frmMain::txtph_Change},   {"txtalk", &frmMain::txtalk_Change},
@@ -20,15 +29,16 @@ frmMain::frmMain(mainapp& a) : form(a.sys, "frmMain"), app(a)
     for (const auto& [name, handler] : changes)
         on(name, "change", [this, h = handler] { (this->*h)(); });
 
-    // Show results (cmdshow), File > Save results... and Print results... and the toolbar are
-    // registered by the results layer, which implements them.
     const std::pair<const char*, void (frmMain::*)()> clicks[] = {
         {"cmdread", &frmMain::cmdread_Click},
         {"cmdcalc", &frmMain::cmdcalc_Click},
         {"cmdaccuracy", &frmMain::cmdaccuracy_Click},
         {"cmdclear", &frmMain::cmdclear_Click},
+        {"cmdshow", &frmMain::cmdshow_Click},
         {"mnuFileNew", &frmMain::mnuFileNew_Click},
+        {"mnuFileSave", &frmMain::mnuFileSave_Click},
         {"mnuFileProperties", &frmMain::mnuFileProperties_Click},
+        {"mnuFilePrint", &frmMain::mnuFilePrint_Click},
         {"mnuFileExit", &frmMain::mnuFileExit_Click},
         {"mnusettingis", &frmMain::mnusettingis_Click},
         {"mnusittingac", &frmMain::mnusittingac_Click},
@@ -40,6 +50,7 @@ frmMain::frmMain(mainapp& a) : form(a.sys, "frmMain"), app(a)
     };
     for (const auto& [name, handler] : clicks)
         on(name, "click", [this, h = handler] { (this->*h)(); });
+    onbutton("tbToolBar", [this](const std::string& key) { tbToolBar_ButtonClick(key); });
 }
 
 // The tighter arrangement for an 800 x 600 screen. The order of the settings is kept as it always
@@ -105,17 +116,68 @@ void frmMain::mnuhelpcontents_Click()
     svc().msgbox(" There have been no Help associated with this project yet.", msgicon::information, caption());
 }
 
-void frmMain::mnuHelpAbout_Click() { app.about.showmodal(*this); }
+void frmMain::mnuHelpAbout_Click() { about.showmodal(*this); }
 
 void frmMain::mnuFileExit_Click() { close(); }
 
 // Each dialog opens modeless and without owner.
-void frmMain::mnusettingis_Click() { app.ionic.show(); }
-void frmMain::mnusittingac_Click() { app.activity.show(); }
-void frmMain::mnuoptionoptions_Click() { app.options.open(); }
-void frmMain::mnuFileProperties_Click() { app.properties.open(); }
+void frmMain::mnusettingis_Click() { ionic.show(); }
+void frmMain::mnusittingac_Click() { activity.show(); }
+void frmMain::mnuoptionoptions_Click() { options.open(); }
+void frmMain::mnuFileProperties_Click() { properties.open(); }
 
-void frmMain::printdata() { app.printdata(); }
+void frmMain::printdata() { results.printdata(); }
+
+void frmMain::cmdshow_Click()
+{
+    cmdcalc().setenabled(false);
+    cmdread().setenabled(false);
+    mnusettingis().setenabled(false);
+    mnusittingac().setenabled(false);
+    results.showresults();
+}
+
+void frmMain::mnuFileSave_Click() { results.saveresults(reportfrom::menu); }
+void frmMain::mnuFilePrint_Click() { results.printresults(reportfrom::menu); }
+
+namespace {
+
+// The toolbar's New, Sample and Graph report no failure: one that arises inside the command ends
+// it there, keeps what was already done, and goes no further than the click. The same commands
+// from the File menu let it through.
+template <class F> void quietly(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+void frmMain::tbToolBar_ButtonClick(const std::string& key)
+{
+    if (key == "New") {
+        quietly([&] { mnuFileNew_Click(); });
+    } else if (key == "Graph") {
+        // Each step on its own: a failed showing still places the window, and the placement is
+        // repeated at every click, so a window the user moved goes back.
+        quietly([&] { results.chartwindow().show(); });
+        quietly([&] {
+            if (iscompact(svc().screen())) {
+                form& graph = results.chartwindow();
+                graph.settop(1005);
+                graph.setleft(750);
+            }
+        });
+    } else if (key == "Sample") {
+        quietly([&] { properties.open(); });
+    } else if (key == "Save") {
+        results.saveresults(reportfrom::toolbar);
+    } else if (key == "Print") {
+        results.printresults(reportfrom::toolbar);
+    }
+}
 
 // File > New and Clear: back to entering an analysis.
 //
@@ -157,7 +219,7 @@ void frmMain::mnuFileNew_Click()
         box->settext("");
     }
 
-    if (app.options.chkphsweep().value() == 1)
+    if (options.chkphsweep().value() == 1)
         enablegraph(false);
 }
 
@@ -172,9 +234,9 @@ void frmMain::cmdclear_Click()
     mnusettingis().setenabled(true);
     mnusittingac().setenabled(true);
     txtt().setfocus();
-    app.clearresultvalues();
+    results.clearresultvalues();
     // With the sweep switch on, the emptied boxes' handling has already disabled Graph.
-    if (app.options.chkphsweep().value() == 0)
+    if (options.chkphsweep().value() == 0)
         enablegraph(false);
 
     fraaccuracy().setenabled(false);

@@ -11,15 +11,28 @@
 #include "engine.h"
 #include "forms.h"
 #include "palette.h"
+#include "resultsside.h"
 #include "workstate.h"
 
-class mainapp;
+class frmAbout;
+class frmOptions;
+class frmactivity;
+class frmionic;
+class frmproperties;
 
 class frmMain : public form {
 public:
-    explicit frmMain(mainapp& app);
+    // Wires every event of the window to its handler. The dialogs it opens and whose settings it
+    // reads, and the windows above it, are held by reference and not used before the window is.
+    frmMain(windows& sys, frmionic& ionic, frmactivity& activity, frmOptions& options, frmproperties& properties,
+            frmAbout& about, resultsside& results);
 
-    mainapp& app;
+    frmionic& ionic;
+    frmactivity& activity;
+    frmOptions& options;
+    frmproperties& properties;
+    frmAbout& about;
+    resultsside& results;
     engine eng;
 
     // The toolbar's buttons by index, the separators between them counted.
@@ -255,6 +268,20 @@ public:
     // File > New and Clear: back to entering an analysis.
     void mnuFileNew_Click();
     void cmdclear_Click();
+    // "&Show results": locks Read Data, Calculate and the two equation menus, then has the results
+    // window filled, coloured and shown.
+    void cmdshow_Click();
+    // File > "&Save results..." and File > "&Print results...": the report in the menu's texts.
+    void mnuFileSave_Click();
+    void mnuFilePrint_Click();
+    // The click of a toolbar button, by the button's key, compared exactly in the order "New",
+    // "Graph", "Sample", "Save", "Print"; any other key (a separator has none) does nothing. The
+    // handler checks nothing: whatever enabled button is clicked, its command runs. New is
+    // File > New; Sample is File > Properties; Graph shows the chart window and, on an 800 x 600
+    // screen, places it at Top 1005, Left 750 at every click; Save and Print write the report in
+    // the toolbar's texts. A failure inside New, Sample or either step of Graph is dropped without
+    // a message and leaves what was done before it in effect.
+    void tbToolBar_ButtonClick(const std::string& key);
 
     // The entry workflow (entryworkflow.cpp). Entry validation, one handler per box.
     void txtt_Change();
@@ -286,7 +313,7 @@ public:
     void cmdaccuracy_Click();
     void cmdcalc_Click();
 
-    // Fills the results and equilibrium-data windows from element 0 (the results layer does it).
+    // Fills the results and equilibrium-data windows from element 0 (the windows above do it).
     void printdata();
 
 protected:

@@ -9,8 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "app.h"
 #include "ctlgroups.h"
+#include "frmMain.h"
+#include "frmOptions.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void anionsforlr(frmMain& m)
 // The sweep check of OK and Apply. False when it refused the sweep; the dialog then stays open.
 bool checksweep(frmOptions& d)
 {
-    frmMain& m = d.app.mainform;
+    frmMain& m = d.mainform;
     textbox& start = d.txtinitialph();
     textbox& increment = d.txtincrementph();
     textbox& steps = d.txtstep();
@@ -145,7 +146,7 @@ bool checksweep(frmOptions& d)
 
 }  // namespace
 
-frmOptions::frmOptions(mainapp& a) : form(a.sys, "frmOptions"), app(a)
+frmOptions::frmOptions(windows& sys, frmMain& m, const ionicflags& eq) : form(sys, "frmOptions"), mainform(m), ionic(eq)
 {
     on("tbsOptions", "click", [this] { tbsOptions_Click(); });
     on("chkphsweep", "click", [this] { chkphsweep_Click(); });
@@ -208,8 +209,8 @@ bool frmOptions::applysettings(bool hiding)
     isdfi = chkdfi().value() == 1;
     issl = chksl().value() == 1;
 
-    frmMain& m = app.mainform;
-    if (app.ionic.islang) {
+    frmMain& m = mainform;
+    if (ionic.islang) {
         if (islr) {
             anionsforlr(m);
         } else {
@@ -223,7 +224,7 @@ bool frmOptions::applysettings(bool hiding)
                 m.cmdread().setenabled(true);
         }
     }
-    if (app.ionic.isrus) {
+    if (ionic.isrus) {
         if (islr) {
             anionsforlr(m);
         } else {

@@ -6,16 +6,19 @@
 #include <array>
 
 #include "dialogdesign.h"
+#include "engine.h"
 #include "forms.h"
 
-class mainapp;
+class frmMain;
 
 class frmOptions : public form {
 public:
     // Wires the dialog's tab strip, sweep switch, sweep boxes and buttons; the main window's
-    // Options > "&options" opens it.
-    explicit frmOptions(mainapp& app);
-    mainapp& app;
+    // Options > "&options" opens it. OK and Apply lay out `mainform`'s sulphate and chloride for
+    // the ionic-strength equation in force (`ionic`) and store the sweep's start pH in its engine.
+    frmOptions(windows& sys, frmMain& mainform, const ionicflags& ionic);
+    frmMain& mainform;
+    const ionicflags& ionic;
 
     // The applied selections. `islr` is the one read elsewhere: the sulphate and chloride entry,
     // the Read Data gate, Read Data and the results all follow it, so that they agree.

@@ -1,9 +1,10 @@
 // The splash window's load: the title, the version and the licence line.
 #include <string>
 
-#include "app.h"
+#include "frmSplash.h"
+#include "workstate.h"
 
-frmSplash::frmSplash(mainapp& a) : form(a.sys, "frmSplash"), app(a) {}
+frmSplash::frmSplash(windows& sys) : form(sys, "frmSplash") {}
 
 void frmSplash::formload()
 {

@@ -5,12 +5,9 @@
 #include "forms.h"
 #include "palette.h"
 
-class mainapp;
-
 class frmSplash : public form {
 public:
-    explicit frmSplash(mainapp& app);
-    mainapp& app;
+    explicit frmSplash(windows& sys);
 
     // clang-format off
     // The frame is larger than the window so that its border lies outside the visible area.

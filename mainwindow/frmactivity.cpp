@@ -1,8 +1,8 @@
 // The activity-coefficient equation dialog's wiring and commands. The choice only takes effect at
 // the next Read Data; the main window is left as it is.
-#include "app.h"
+#include "frmactivity.h"
 
-frmactivity::frmactivity(mainapp& a) : form(a.sys, "frmactivity"), app(a)
+frmactivity::frmactivity(windows& sys) : form(sys, "frmactivity")
 {
     on("cmdok", "click", [this] { cmdOK_Click(); });
     on("cmdcancel", "click", [this] { cmdCancel_Click(); });

@@ -6,14 +6,11 @@
 #include "engine.h"
 #include "forms.h"
 
-class mainapp;
-
 class frmactivity : public form, public activityflags {
 public:
     // Wires the dialog's OK and Cancel; the main window's Setting >
     // "&activity coefficient equations" shows it.
-    explicit frmactivity(mainapp& app);
-    mainapp& app;
+    explicit frmactivity(windows& sys);
 
     // clang-format off
     TW_CONTROL(label, lblactivity, {.caption = "Please specify activity coefficient  equation",

@@ -5,8 +5,10 @@
 // conductivity. OK runs its blocks in a fixed order, a later one overriding what an earlier one
 // set; every box it empties runs that box's change handling inside the assignment, with the flags
 // as far as they are written, and the steps after it have the last word on what they set again.
-#include "app.h"
 #include "ctlgroups.h"
+#include "frmMain.h"
+#include "frmOptions.h"
+#include "frmionic.h"
 
 namespace {
 
@@ -36,10 +38,10 @@ void disableempty(frmMain& m, ctlnames boxes)
 // Sulphate and chloride are read under Langelier and Russell only for the Larson-Skold ratio.
 // The applied selection decides, as it does for the Read Data gate and the results: a tick that
 // the Options dialog's Cancel discarded still counts there, so the boxes stay open to be filled.
-void larsonskold(mainapp& app)
+void larsonskold(frmionic& d)
 {
-    frmMain& m = app.mainform;
-    const bool lr = app.options.islr;
+    frmMain& m = d.mainform;
+    const bool lr = d.options.islr;
     enable(m, {"frmanions", "txtso4", "txtcl", "lblso4", "lblcl"}, lr);
     paint(m, {"txtso4", "txtcl"}, lr ? colyellow : collightblue);
 }
@@ -69,12 +71,12 @@ void lewisblock(frmionic& d, frmMain& m)
 }
 
 // Langelier and Russell: the ions that only the full analysis reads are cleared and shut.
-void notlewisblock(mainapp& app)
+void notlewisblock(frmionic& d)
 {
-    frmMain& m = app.mainform;
-    app.ionic.islewis = false;
+    frmMain& m = d.mainform;
+    d.islewis = false;
     disableempty(m, {"txtal", "txtfe", "txtmn", "txtzn", "txtmg"});
-    if (!app.options.islr) {
+    if (!d.options.islr) {
         enable(m, {"txtso4", "txtcl"}, false);
         empty(m, "txtcl");
         empty(m, "txtso4");
@@ -98,20 +100,20 @@ void notlewisblock(mainapp& app)
     enable(m, {"txttds", "lbltds", "fratdsec"}, true);
 }
 
-void langelierblock(mainapp& app)
+void langelierblock(frmionic& d)
 {
-    frmMain& m = app.mainform;
-    app.ionic.islang = true;
-    larsonskold(app);
+    frmMain& m = d.mainform;
+    d.islang = true;
+    larsonskold(d);
     empty(m, "txtec");
     enable(m, {"txtec", "lblec"}, false);
 }
 
-void russellblock(mainapp& app)
+void russellblock(frmionic& d)
 {
-    frmMain& m = app.mainform;
-    app.ionic.isrus = true;
-    app.ionic.islang = false;
+    frmMain& m = d.mainform;
+    d.isrus = true;
+    d.islang = false;
     m.fratdsec().setenabled(true);
     m.txttds().setenabled(false);
     empty(m, "txttds");
@@ -133,13 +135,13 @@ void russellblock(mainapp& app)
         m.cmdread().setenabled(false);
         m.setstate(stentering);
     }
-    larsonskold(app);
+    larsonskold(d);
 }
 
-void notrussellblock(mainapp& app)
+void notrussellblock(frmionic& d)
 {
-    frmMain& m = app.mainform;
-    app.ionic.isrus = false;
+    frmMain& m = d.mainform;
+    d.isrus = false;
     m.txtec().setbackcolor(collightblue);
     m.txttds().setbackcolor(colcyan);
 }
@@ -156,7 +158,7 @@ void resetaccuracy(frmMain& m)
 
 }  // namespace
 
-frmionic::frmionic(mainapp& a) : form(a.sys, "frmionic"), app(a)
+frmionic::frmionic(windows& sys, frmMain& m, const frmOptions& o) : form(sys, "frmionic"), mainform(m), options(o)
 {
     on("cmdok", "click", [this] { cmdOK_Click(); });
     on("cmdcancel", "click", [this] { cmdCancel_Click(); });
@@ -166,16 +168,16 @@ void frmionic::cmdOK_Click()
 {
     // Each selection is read as the block comes to it; nothing a block runs can change it.
     if (optlewis().value())
-        lewisblock(*this, app.mainform);
+        lewisblock(*this, mainform);
     else
-        notlewisblock(app);
+        notlewisblock(*this);
     if (optlang().value())
-        langelierblock(app);
+        langelierblock(*this);
     if (optrus().value())
-        russellblock(app);
+        russellblock(*this);
     else
-        notrussellblock(app);
-    resetaccuracy(app.mainform);
+        notrussellblock(*this);
+    resetaccuracy(mainform);
     hide();
 }
 

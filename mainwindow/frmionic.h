@@ -6,14 +6,17 @@
 #include "engine.h"
 #include "forms.h"
 
-class mainapp;
+class frmMain;
+class frmOptions;
 
 class frmionic : public form, public ionicflags {
 public:
     // Wires the dialog's OK and Cancel; the main window's Setting > "&ionic strength equations"
-    // shows it.
-    explicit frmionic(mainapp& app);
-    mainapp& app;
+    // shows it. OK lays out `mainform` for the equation, following the applied Larson-Skold
+    // selection of `options`.
+    frmionic(windows& sys, frmMain& mainform, const frmOptions& options);
+    frmMain& mainform;
+    const frmOptions& options;
 
     // clang-format off
     TW_CONTROL(label, lblionic, {.caption = "Please specify ionic strength equation ",

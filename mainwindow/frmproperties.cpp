@@ -1,7 +1,7 @@
 // The sample-particulars dialog and its echo in the main window's sample frame.
-#include "app.h"
+#include "frmproperties.h"
 
-frmproperties::frmproperties(mainapp& a) : form(a.sys, "frmproperties"), app(a)
+frmproperties::frmproperties(windows& sys, frmMain& m) : form(sys, "frmproperties"), mainform(m)
 {
     on("cmdok", "click", [this] { cmdOK_Click(); });
     on("cmdcancel", "click", [this] { cmdCancel_Click(); });
@@ -25,7 +25,7 @@ void frmproperties::cmdOK_Click()
     const std::string date = txtdate().text();
     const std::string location = txtlocation().text();
 
-    frmMain& m = app.mainform;
+    frmMain& m = mainform;
     for (textbox* box : {&m.txtnam(), &m.txtorg(), &m.txtdat(), &m.txtloc()}) {
         box->setenabled(true);
         box->setbold(true);

@@ -8,12 +8,11 @@
 #include "frmMain.h"
 #include "palette.h"
 
-class mainapp;
-
 class frmproperties : public form {
 public:
-    explicit frmproperties(mainapp& app);
-    mainapp& app;
+    // Wires the dialog's OK and Cancel; OK writes the echo lines into `mainform`.
+    frmproperties(windows& sys, frmMain& mainform);
+    frmMain& mainform;
 
     // clang-format off
     // The labels size themselves to their captions. The gaps in the tab numbers are the places of

@@ -1,31 +1,33 @@
 // Start-up: one copy only, the splash for three seconds, then the main window with the focus in
 // the temperature box.
-#include "app.h"
+#include "startup.h"
 
-bool startup(mainapp& app)
+#include "frmMain.h"
+#include "frmSplash.h"
+
+bool startup(services& svc, frmSplash& splash, frmMain& mainform, ionicflags& ionic)
 {
-    services& svc = app.svc;
     if (svc.anotherinstance())
         return false;
 
     // Placing the splash loads it, so its load handling runs before it is shown.
     if (iscompact(svc.screen())) {
-        app.splash.settop(3000);
-        app.splash.setleft(2655);
+        splash.settop(3000);
+        splash.setleft(2655);
     }
-    app.splash.show();
+    splash.show();
     pause(svc, 3);
     // Bring the splash to the front again while the main window is built behind it.
-    app.splash.show();
+    splash.show();
 
-    // The main window object already exists in `app`; its window is built by the first use.
+    // The main window object already exists; its window is built by the first use.
     if (iscompact(svc.screen()))
-        app.mainform.compactlayout();
-    app.mainform.load();
-    app.ionic.islang = true;  // Langelier is the equation in force until the user picks another
-    app.splash.close();
-    app.mainform.show();
-    app.mainform.txtt().setfocus();
+        mainform.compactlayout();
+    mainform.load();
+    ionic.islang = true;  // Langelier is the equation in force until the user picks another
+    splash.close();
+    mainform.show();
+    mainform.txtt().setfocus();
     return true;
 }
 

@@ -1,5 +1,3 @@
 #include "frmenterper.h"
 
-#include "tidewell.h"
-
-frmenterper::frmenterper(tidewell& a) : form(a.sys, "frmenterper"), app(a) {}
+frmenterper::frmenterper(windows& sys) : form(sys, "frmenterper") {}

@@ -6,12 +6,9 @@
 #include "forms.h"
 #include "palette.h"
 
-class tidewell;
-
 class frmenterper : public form {
 public:
-    explicit frmenterper(tidewell& app);
-    tidewell& app;
+    explicit frmenterper(windows& sys);
 
     // The design: the text box, narrower than the window by the coloured strip.
     TW_CONTROL(textbox, Text1, {.left = 0, .top = 0, .width = 4815, .height = 1935, .tab = 0, .back = coltooltip,

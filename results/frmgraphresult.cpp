@@ -8,7 +8,8 @@
 #include "chartprint.h"
 #include "numtext.h"
 #include "output.h"
-#include "tidewell.h"
+#include "frmMain.h"
+#include "frmOptions.h"
 #include "workstate.h"
 #include "palette.h"
 
@@ -106,7 +107,8 @@ labelset& addlabels(chartseries& s, const char* pattern, int placement)
 
 }  // namespace
 
-frmgraphresult::frmgraphresult(tidewell& a) : form(a.sys, "frmgraphresult"), app(a)
+frmgraphresult::frmgraphresult(windows& sys, const frmMain& m, const frmOptions& o, const gifexport& gif)
+    : form(sys, "frmgraphresult"), mainform(m), options(o), exportgif(gif)
 {
     const std::pair<const char*, void (frmgraphresult::*)()> clicks[] = {
         {Cmbx.name(), &frmgraphresult::Cmbx_Click},
@@ -170,7 +172,7 @@ void frmgraphresult::newchart()
 int frmgraphresult::stepcount()
 {
     // The Options dialog admits 1 to 140 steps; the bounds keep the copying inside the arrays.
-    return std::clamp<int>(wholenumber(app.mainform.eng.stepnum), 0, 140);
+    return std::clamp<int>(wholenumber(mainform.eng.stepnum), 0, 140);
 }
 
 void frmgraphresult::finish()
@@ -196,7 +198,7 @@ void frmgraphresult::Cmbx_Click()
     space.refresh();
     currentchart().axis(-3).ticksize = 7;
     if (Cmbx().listindex() == 0)
-        copypoints(vph, app.mainform.eng.ph, stepcount());
+        copypoints(vph, mainform.eng.ph, stepcount());
     formatxaxis();
     space.changed();
 }
@@ -248,8 +250,8 @@ void frmgraphresult::Cmbin_Click()
 
     if (k == lrposition) {
         // The Larson-Skold index needs chloride and sulphate; the chart is drawn either way.
-        const std::string prefix = app.options.islr ? "" : "select Larson-scold index in options window and";
-        if (app.mainform.txtso4().text().empty() || app.mainform.txtcl().text().empty())
+        const std::string prefix = options.islr ? "" : "select Larson-scold index in options window and";
+        if (mainform.txtso4().text().empty() || mainform.txtcl().text().empty())
             svc().msgbox("please " + prefix + " specify the amounts of cl and so4 ions.", msgicon::none, apptitle);
     }
     space.refresh();
@@ -276,7 +278,7 @@ void frmgraphresult::drawindex()
         return;
     const indexrow& row = indexrows[k];
     chart& c = currentchart();
-    plotpoints(objseries[0], this->*row.plot, app.mainform.eng.*row.step, stepcount());
+    plotpoints(objseries[0], this->*row.plot, mainform.eng.*row.step, stepcount());
     if (Cmbx().listindex() == 0) {
         showtitle(c);
         c.titletext = row.title;
@@ -322,7 +324,7 @@ void frmgraphresult::drawspecies()
         const int n = stepcount();
         for (int i = 1; i <= 3; ++i) {
             const speciesrow& row = speciesrows[i - 1];
-            plotpoints(objseries[static_cast<size_t>(i)], this->*row.plot, app.mainform.eng.*row.step, n);
+            plotpoints(objseries[static_cast<size_t>(i)], this->*row.plot, mainform.eng.*row.step, n);
             if (Cmbx().listindex() == 0) {
                 showtitle(c);
                 c.axis(-3).titleon = true;
@@ -417,7 +419,7 @@ void frmgraphresult::cmdsave_Click()
     giffile = *chosen + ".GIF";  // appended always: chart.gif becomes chart.gif.GIF
     bool written = false;
     try {
-        written = app.exportgif && app.exportgif(space, giffile, 800, 400);
+        written = exportgif && exportgif(space, giffile, 800, 400);
     } catch (const std::exception&) {
         written = false;
     }

@@ -10,6 +10,7 @@
 // afresh with one empty chart with a light-yellow plot area.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,12 +20,22 @@
 #include "forms.h"
 #include "palette.h"
 
-class tidewell;
+class frmMain;
+class frmOptions;
+
+// Writes the chart shown in `cs` as a GIF picture of widthpx x heightpx pixels into `path`; false
+// when it could not. The desktop sets it; unset, every export fails.
+using gifexport = std::function<bool(const chartspace& cs, const std::string& path, int widthpx, int heightpx)>;
 
 class frmgraphresult : public form {
 public:
-    explicit frmgraphresult(tidewell& app);
-    tidewell& app;
+    // The chart plots the last sweep of `mainform`'s engine; the Larson-Skold index follows the
+    // applied selection of `options` and the main window's sulphate and chloride boxes; "Save as
+    // GIF" writes through `exportgif`, read at each save.
+    frmgraphresult(windows& sys, const frmMain& mainform, const frmOptions& options, const gifexport& exportgif);
+    const frmMain& mainform;
+    const frmOptions& options;
+    const gifexport& exportgif;
 
     // The chart component. The desktop draws it and exports it as a picture.
     chartspace space;

@@ -1,8 +1,8 @@
 #include "frmmore.h"
 
-#include "tidewell.h"
+#include "frmsymbols.h"
 
-frmmore::frmmore(tidewell& a) : form(a.sys, "frmmore"), app(a)
+frmmore::frmmore(windows& sys, frmsymbols& s) : form(sys, "frmmore"), symbols(s)
 {
     on(cmddiscript.name(), "click", [this] { cmddiscript_Click(); });
 }
@@ -10,8 +10,8 @@ frmmore::frmmore(tidewell& a) : form(a.sys, "frmmore"), app(a)
 void frmmore::cmddiscript_Click()
 {
     if (iscompact(svc().screen())) {
-        app.symbols.settop(255);
-        app.symbols.setleft(120);
+        symbols.settop(255);
+        symbols.setleft(120);
     }
-    app.symbols.show();
+    symbols.show();
 }

@@ -6,12 +6,13 @@
 #include "designrows.h"
 #include "forms.h"
 
-class tidewell;
+class frmsymbols;
 
 class frmmore : public form {
 public:
-    explicit frmmore(tidewell& app);
-    tidewell& app;
+    // "Symbols &Definition" shows `symbols`.
+    frmmore(windows& sys, frmsymbols& symbols);
+    frmsymbols& symbols;
 
     // The design, in table order. Labels end 60 twips before their boxes; the boxes are empty and
     // editable, tab order 0 to 30 from the top of each column, column by column.

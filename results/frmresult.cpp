@@ -1,12 +1,19 @@
 #include "frmresult.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
+#include "frmMain.h"
+#include "frmOptions.h"
+#include "frmenterper.h"
+#include "frmmore.h"
 #include "interptable.h"
-#include "tidewell.h"
+#include "numtext.h"
 
-frmresult::frmresult(tidewell& a) : form(a.sys, "frmresult"), app(a)
+frmresult::frmresult(windows& sys, frmMain& m, const activityflags& a, const frmOptions& o, frmmore& mw,
+                     frmenterper& e)
+    : form(sys, "frmresult"), mainform(m), activity(a), options(o), more(mw), enterper(e)
 {
     on(cmdmore.name(), "click", [this] { cmdmore_Click(); });
     const std::pair<indexid, void (frmresult::*)()> interpretations[] = {
@@ -30,19 +37,119 @@ std::vector<const indexdef*> frmresult::byplace()
     return defs;
 }
 
+namespace {
+
+// Activity coefficients are shown to 5 decimals.
+std::string coefficienttext(double x) { return shortesttext(roundhalfeven(x, 5)); }
+
+// The button takes the colour of the row that decides the index's value at the measured pH.
+void colourbutton(frmresult& w, const engine& eng, indexid id)
+{
+    if (const interprow* row = decidingrow(id, measuredvalue(indexdefof(id), eng)))
+        w.indexbutton(id).setbackcolor(row->back);
+}
+
+}  // namespace
+
+void frmresult::printdata()
+{
+    const engine& e = mainform.eng;
+
+    // The Larson-Skold row is filled and enabled whatever the index selection; Show results
+    // applies the selection afterwards.
+    for (const indexdef& d : indexdefs()) {
+        fraindex().setenabled(true);
+        indexlabel(d.id).setenabled(true);
+        indexbox(d.id).setenabled(true);
+        frainter().setenabled(true);
+        indexbutton(d.id).setenabled(true);
+        indexbox(d.id).settext(indextext(d, measuredvalue(d, e)));
+    }
+
+    frmmore& m = more;
+    const std::pair<textbox&, double> values[] = {
+        {m.txta0(), e.a0[0]},     {m.txta1(), e.a1[0]},     {m.txta2(), e.a2[0]},   {m.txtco3(), e.co3[0]},
+        {m.txtoh(), e.oh[0]},     {m.txtch(), e.ch[0]},     {m.txtphs(), e.phs[0]}, {m.txtpk1(), e.pk1},
+        {m.txtpk2(), e.pk2},      {m.txtpkw(), e.pkw},      {m.txtkw(), e.kw},      {m.txtpks(), e.pks},
+        {m.txtck1(), e.ck1},      {m.txtck2(), e.ck2},      {m.txtckw(), e.ckw},    {m.txtcks(), e.cks},
+        {m.txtpca(), e.pca},      {m.txtpcks(), e.pcks},    {m.txtpck2(), e.pck2},  {m.txtpckw(), e.pckw},
+        {m.txth2co3(), e.h2co3[0]}, {m.txtco3(), e.co3[0]}, {m.txthco3(), e.hco3[0]}, {m.txtct(), e.ct},
+        {m.txti(), e.I},
+    };
+    for (const auto& [box, x] : values)
+        box.settext(sciformat(x));
+
+    // With the extended Debye-Huckel or Guntelberg equation the engine has also set isdebye, so
+    // the Debye-Huckel frame then shows that equation's coefficients.
+    if (activity.isdebye) {
+        for (control* c : std::initializer_list<control*>{&m.fradebye(), &m.txtlanmh(), &m.txtlandh(), &m.txtlanth(),
+                                                          &m.lbllanmh(), &m.lbllandh(), &m.lbllanth()})
+            c->setenabled(true);
+        m.txtlanmh().settext(coefficienttext(e.LanM));
+        m.txtlandh().settext(coefficienttext(e.LanD));
+        m.txtlanth().settext(coefficienttext(e.LanT));
+    }
+    // Davies enables the Debye-Huckel frame as well, though not its labels and boxes.
+    if (activity.isdavies) {
+        for (control* c : std::initializer_list<control*>{&m.fradavies(), &m.fradebye(), &m.txtlanmd(), &m.txtlandd(),
+                                                          &m.txtlantd(), &m.lbllanmd(), &m.lbllandd(), &m.lbllantd(),
+                                                          &m.txta(), &m.lbla()})
+            c->setenabled(true);
+        m.txta().settext(sciformat(e.A));
+        m.txtlanmd().settext(coefficienttext(e.LanM));
+        m.txtlandd().settext(coefficienttext(e.LanD));
+        m.txtlantd().settext(coefficienttext(e.LanT));
+    }
+}
+
+void frmresult::showresults()
+{
+    printdata();
+
+    const engine& e = mainform.eng;
+    colourbutton(*this, e, indexid::li);
+    colourbutton(*this, e, indexid::ri);
+    colourbutton(*this, e, indexid::psi);
+    if (options.islr) {
+        colourbutton(*this, e, indexid::lr);
+    } else {
+        // Not selected: the value is withdrawn; the button keeps the colour it had.
+        indexbox(indexid::lr).settext("");
+        indexbox(indexid::lr).setenabled(false);
+        indexlabel(indexid::lr).setenabled(false);
+        indexbutton(indexid::lr).setenabled(false);
+    }
+    colourbutton(*this, e, indexid::ai);
+    colourbutton(*this, e, indexid::dfi);
+    colourbutton(*this, e, indexid::sl);
+    colourbutton(*this, e, indexid::me);
+
+    if (iscompact(svc().screen())) {
+        settop(1995);
+        setleft(2520);
+    }
+    show();
+}
+
+void frmresult::clearvalues()
+{
+    indexbox(indexid::li).settext("");
+    indexbox(indexid::ri).settext("");
+}
+
 void frmresult::cmdmore_Click()
 {
-    app.mainform.printdata();
+    printdata();
     if (iscompact(svc().screen())) {
-        app.more.settop(1755);
-        app.more.setleft(2145);
+        more.settop(1755);
+        more.setleft(2145);
     }
-    app.more.show();
+    more.show();
 }
 
 void frmresult::placeinterpretation()
 {
-    frmenterper& w = app.enterper;
+    frmenterper& w = enterper;
     const screeninfo s = svc().screen();
     // The band of the screen that the interpretation buttons take, from the top of their first
     // row to the bottom of their last.
@@ -86,15 +193,15 @@ void frmresult::placeinterpretation()
 void frmresult::interpret(indexid id)
 {
     const indexdef& d = indexdefof(id);
-    app.mainform.cmdcalc().setenabled(false);
-    frmenterper& w = app.enterper;
+    mainform.cmdcalc().setenabled(false);
+    frmenterper& w = enterper;
     // It opens clear of the buttons the user goes on to click; once open, it stays where it is.
     if (!w.visible())
         placeinterpretation();
     w.show();
     w.setcaption(d.interpcaption);
     // No row decides a value that is not a number: the window keeps its colour and the last text.
-    if (const interprow* row = decidingrow(id, measuredvalue(d, app.mainform.eng))) {
+    if (const interprow* row = decidingrow(id, measuredvalue(d, mainform.eng))) {
         w.setbackcolor(row->back);
         interptext = windowtext(*row);
     }

@@ -2,22 +2,35 @@
 // The results window: the eight indices at the measured pH, one value box per index, and one
 // interpretation button per index whose background gives the verdict of the interpretation table.
 // A click on such a button shows the index's interpretation; "&More results" opens the
-// equilibrium data.
+// equilibrium data. It fills, shows and clears itself for the main window's Calculate, Show
+// results and Clear.
 
 #include <string>
 #include <vector>
 
 #include "designrows.h"
+#include "engine.h"
 #include "forms.h"
 #include "indexdef.h"
 #include "palette.h"
 
-class tidewell;
+class frmMain;
+class frmOptions;
+class frmenterper;
+class frmmore;
 
 class frmresult : public form {
 public:
-    explicit frmresult(tidewell& app);
-    tidewell& app;
+    // The values shown are the engine's of `mainform`, whose Calculate an interpretation button
+    // disables; `activity` decides which activity coefficients the equilibrium data show and
+    // `options` whether Show results keeps the Larson-Skold row.
+    frmresult(windows& sys, frmMain& mainform, const activityflags& activity, const frmOptions& options,
+              frmmore& more, frmenterper& enterper);
+    frmMain& mainform;
+    const activityflags& activity;
+    const frmOptions& options;
+    frmmore& more;
+    frmenterper& enterper;
 
     // The interpretation text last built by an interpretation button; empty until the first click.
     std::string interptext;
@@ -42,6 +55,21 @@ public:
     label& indexlabel(indexid id) { return ctl<label>(indexdefof(id).label); }
     textbox& indexbox(indexid id) { return ctl<textbox>(indexdefof(id).box); }
     button& indexbutton(indexid id) { return ctl<button>(indexdefof(id).button); }
+
+    // Fills this window and the equilibrium-data window from element 0 of the step arrays and the
+    // engine's equilibrium values, loading them hidden when they are not loaded. Enables what it
+    // fills and never disables or empties anything; which activity-coefficient frame is filled
+    // follows the activity dialog's isdebye and isdavies flags. Nothing is checked: before any
+    // calculation the windows show zeros.
+    void printdata();
+    // Show results, after the main window has locked its commands: fills the windows, colours the
+    // interpretation buttons by the interpretation table (the Larson-Skold one only when that
+    // index is selected, otherwise its row is emptied and disabled) and shows this window, placed
+    // at Top 1995, Left 2520 on an 800 x 600 screen.
+    void showresults();
+    // Clear: empties the Langelier and Ryznar values. A window that is not loaded is loaded hidden
+    // for it, as any use of its controls does.
+    void clearvalues();
 
     // The window's handlers, wired in the constructor.
     // "&More results": fills both result windows again and shows the equilibrium data.

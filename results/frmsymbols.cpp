@@ -1,5 +1,3 @@
 #include "frmsymbols.h"
 
-#include "tidewell.h"
-
-frmsymbols::frmsymbols(tidewell& a) : form(a.sys, "frmsymbols"), app(a) {}
+frmsymbols::frmsymbols(windows& sys) : form(sys, "frmsymbols") {}

@@ -4,12 +4,9 @@
 
 #include "forms.h"
 
-class tidewell;
-
 class frmsymbols : public form {
 public:
-    explicit frmsymbols(tidewell& app);
-    tidewell& app;
+    explicit frmsymbols(windows& sys);
 
     // The design: two columns of legend lines, the left one first, each from the top down.
     TW_CONTROL(label, Label1,

@@ -7,7 +7,7 @@
 #include "interptable.h"
 #include "numtext.h"
 #include "output.h"
-#include "tidewell.h"
+#include "services.h"
 #include "workstate.h"
 
 void reportfile::statement(const std::string& t, bool lineend)
@@ -142,11 +142,6 @@ std::string rowtext(const interprow& row)
     return text;
 }
 
-bool selected(mainapp& app, indexid id)
-{
-    return app.options.ctl<checkbox>(indexdefof(id).optionbox).value() == 1;
-}
-
 }  // namespace
 
 std::string reportnumber(double x)
@@ -155,58 +150,56 @@ std::string reportnumber(double x)
     return (v < 0 ? "" : " ") + shortesttext(v) + " ";
 }
 
-void writereport(mainapp& app, reportform producer, reportsink& sink)
+void writereport(const reportdata& d, reportform producer, reportsink& sink)
 {
     const producertexts& p = textsof(producer);
-    frmMain& m = app.mainform;
-    frmproperties& s = app.properties;
     const auto say = [&sink](const std::string& text, bool lineend = true) { sink.statement(text, lineend); };
 
-    say("Time :" + app.svc.timetext() + blanks(7) + "Tidewell");
-    say("Date :" + app.svc.datetext() + blanks(15) + " Version 1.0 ");
+    say("Time :" + d.time + blanks(7) + "Tidewell");
+    say("Date :" + d.date + blanks(15) + " Version 1.0 ");
     say(blanks(34) + "May 2008");
     say(blanks(5) + rule(p.headerrule));
     say(blanks(2) + "Scaling and Corrosion Characterisrics of Water");
     say("\n" + blanks(2) + "Sample Properties" + blanks(1) + ":");
-    say(blanks(2) + "\n" + blanks(6) + "Operator name :" + blanks(1) + s.txtname().text() + blanks(1) +
-        s.txtfamily().text() + "\n" + blanks(6) + "Date of sampling :" + blanks(1) + s.txtdate().text() + "\n" +
-        blanks(6) + "Organization Name :" + blanks(1) + s.txtorgan().text() + "\n" + blanks(6) +
-        "sample location name :" + blanks(1) + s.txtlocation().text() + "\n");
+    say(blanks(2) + "\n" + blanks(6) + "Operator name :" + blanks(1) + d.operatorname + blanks(1) +
+        d.family + "\n" + blanks(6) + "Date of sampling :" + blanks(1) + d.sampledate + "\n" +
+        blanks(6) + "Organization Name :" + blanks(1) + d.organ + "\n" + blanks(6) +
+        "sample location name :" + blanks(1) + d.location + "\n");
     say(blanks(2) + " Water Characterisrics" + blanks(1) + ":");
     say(blanks(2) + "\n" + blanks(15) + "Parameter" + blanks(10) + "Unit" + blanks(12) + "Value" + "\n" + blanks(12) +
             rule(p.parameterrule),
         false);
-    if (app.ionic.islang)
+    if (d.islang)
         say(blanks(2) + "\n" + blanks(10) + "Dissolved solids(TDS)" + blanks(3) + "mg / L" + blanks(10) +
-            m.txttds().text());
-    if (app.ionic.isrus)
+            d.tds);
+    if (d.isrus)
         say(blanks(2) + "\n" + blanks(10) + "Electrical conductivity(EC)" + blanks(3) + "mS/m" + blanks(2) +
-            m.txtec().text());
-    say(blanks(2) + "\n" + blanks(10) + p.alkalinity + m.txtalk().text() + "\n" + blanks(10) + "Temperture(Tc)" +
-        blanks(12) + "C" + blanks(14) + m.txtt().text() + "\n" + blanks(10) + p.ph + m.txtph().text() + "\n" +
-        blanks(10) + "Calcium as Ca" + blanks(11) + "mg/L" + blanks(13) + m.txtca().text());
-    if (app.ionic.islewis) {
+            d.ec);
+    say(blanks(2) + "\n" + blanks(10) + p.alkalinity + d.alk + "\n" + blanks(10) + "Temperture(Tc)" +
+        blanks(12) + "C" + blanks(14) + d.t + "\n" + blanks(10) + p.ph + d.ph + "\n" +
+        blanks(10) + "Calcium as Ca" + blanks(11) + "mg/L" + blanks(13) + d.ca);
+    if (d.islewis) {
         // Magnesium has no row; calcium stands in the row above. Label and gap fill 24 columns.
         struct ionrow {
             const char* label;
             int gap;
             const char* unit;
-            textbox& box;
+            const std::string& text;
         };
         const ionrow ions[] = {
-            {"Potassium as K", 10, "mg/L", m.txtk()},       {"Sodium as Na", 12, "mg/L", m.txtna()},
-            {"Zinc as Zn", 14, "mg/L", m.txtzn()},          {"Aluminium as AL", 9, "mg/L", m.txtal()},
-            {"Iron as Fe", 14, "mg/L", m.txtfe()},          {"Manganese as Mn", 9, "mg/l", m.txtmn()},
-            {"Cloride as Cl", 11, "mg/L", m.txtcl()},       {"Fluoride as F", 11, "mg/L", m.txtf()},
-            {"Nitrate as No3", 10, "mg/L", m.txtno3()},     {"Nitrite as No2", 10, "mg/L", m.txtno2()},
-            {"Solphate as So4", 9, "mg/L", m.txtso4()},     {"Carbonate as Co3", 8, "mg/L", m.txtco3()},
-            {"Bicarbonate as Hco3", 5, "mg/L", m.txthco3()},
+            {"Potassium as K", 10, "mg/L", d.k},       {"Sodium as Na", 12, "mg/L", d.na},
+            {"Zinc as Zn", 14, "mg/L", d.zn},          {"Aluminium as AL", 9, "mg/L", d.al},
+            {"Iron as Fe", 14, "mg/L", d.fe},          {"Manganese as Mn", 9, "mg/l", d.mn},
+            {"Cloride as Cl", 11, "mg/L", d.cl},       {"Fluoride as F", 11, "mg/L", d.f},
+            {"Nitrate as No3", 10, "mg/L", d.no3},     {"Nitrite as No2", 10, "mg/L", d.no2},
+            {"Solphate as So4", 9, "mg/L", d.so4},     {"Carbonate as Co3", 8, "mg/L", d.co3},
+            {"Bicarbonate as Hco3", 5, "mg/L", d.hco3},
         };
         std::string text;
         for (const ionrow& r : ions) {
             if (!text.empty())
                 text += "\n";
-            text += blanks(10) + r.label + blanks(r.gap) + r.unit + blanks(13) + r.box.text();
+            text += blanks(10) + r.label + blanks(r.gap) + r.unit + blanks(13) + r.text;
         }
         say(text);
     }
@@ -217,9 +210,9 @@ void writereport(mainapp& app, reportform producer, reportsink& sink)
 
     bool any = false;
     for (const reportindex& r : reportindices())
-        if (selected(app, r.id)) {
+        if (d.selected[static_cast<std::size_t>(r.id)]) {
             any = true;
-            say(r.row + reportnumber(measuredvalue(indexdefof(r.id), m.eng)));
+            say(r.row + reportnumber(d.value[static_cast<std::size_t>(r.id)]));
         }
     if (!any) {
         say("\n" + blanks(14) + p.noindex1);
@@ -229,29 +222,29 @@ void writereport(mainapp& app, reportform producer, reportsink& sink)
     say("\n" + blanks(2) + " Corrosion indices interpertation:");
 
     for (const reportindex& r : reportindices()) {
-        if (!selected(app, r.id))
+        if (!d.selected[static_cast<std::size_t>(r.id)])
             continue;
         say("\n" + blanks(5) + r.title);
         // Its value was written above, so it is finite and exactly one row of the index holds.
-        if (const interprow* row = decidingrow(r.id, measuredvalue(indexdefof(r.id), m.eng)))
+        if (const interprow* row = decidingrow(r.id, d.value[static_cast<std::size_t>(r.id)]))
             say(rowtext(*row));
     }
 }
 
-void savereport(tidewell& app, reportform producer)
+void savereport(services& svc, savedialog& dlg, reportform producer, const reportgather& gather)
 {
     std::optional<std::string> chosen;
     try {
-        chosen = app.svc.savefilename("word ducument(*.doc)", app.dlgsave.filename);
+        chosen = svc.savefilename("word ducument(*.doc)", dlg.filename);
     } catch (const std::exception&) {
         // The toolbar's Save passes over a dialog that fails and goes on with the name it holds.
-        if (producer != reportform::toolbarsave || app.dlgsave.filename.empty())
+        if (producer != reportform::toolbarsave || dlg.filename.empty())
             return;
-        chosen = app.dlgsave.filename;
+        chosen = dlg.filename;
     }
     if (!chosen)
         return;
-    app.dlgsave.filename = *chosen;
+    dlg.filename = *chosen;
 
     // Appended always, also to a name that ends in ".doc" already: results.doc becomes
     // results.doc.doc, and no file but the one named so is written.
@@ -259,24 +252,25 @@ void savereport(tidewell& app, reportform producer)
     bool written = false;
     try {
         reportfile file;
-        writereport(app, producer, file);
-        written = app.svc.writetextfile(path, file.text);
+        writereport(gather(), producer, file);
+        written = svc.writetextfile(path, file.text);
     } catch (const std::exception&) {
         written = false;
     }
     if (!written)
-        app.svc.msgbox("The report could not be saved to " + path + ".", msgicon::none, apptitle);
+        svc.msgbox("The report could not be saved to " + path + ".", msgicon::none, apptitle);
 }
 
-void printreport(tidewell& app, reportform producer)
+void printreport(services& svc, reportform producer, const reportgather& gather)
 {
-    printcopies(app.svc, "report", [&](printer& prn) {
+    printcopies(svc, "report", [&](printer& prn) {
         prn.setscalecm();
         prn.setbold(true);
         prn.setfontname("");
         prn.setfontsize(10);
         prn.setpos(2, 2);
+        const reportdata data = gather();
         reportprinter sink(prn);
-        writereport(app, producer, sink);
+        writereport(data, producer, sink);
     });
 }

@@ -13,16 +13,16 @@
 
 #include "binder.h"
 #include "chartview.h"
+#include "program.h"
 #include "qtenv.h"
 #include "recording.h"
-#include "tidewell.h"
 
 namespace {
 
 class FocusTest : public testing::Test {
 protected:
     recordingservices svc;
-    tidewell app{svc};
+    program app{svc};
     qtviewer viewer;
 
     void SetUp() override
@@ -75,22 +75,22 @@ TEST_F(FocusTest, EachWindowOpensWithTheFocusOnItsFirstTabStop)
 {
     struct opening {
         const char* name;
-        std::function<form&(tidewell&)> window;
-        std::function<void(tidewell&)> open;
+        std::function<form&(program&)> window;
+        std::function<void(program&)> open;
         const char* first;
     };
     const opening windows[] = {
         // Show results needs no calculation to show its window: the values are zeros.
-        {"results", [](tidewell& a) -> form& { return a.result; }, [](tidewell& a) { a.cmdshow_Click(); },
+        {"results", [](program& a) -> form& { return a.result; }, [](program& a) { a.mainform.cmdshow_Click(); },
          "cmdmore"},
-        {"more results", [](tidewell& a) -> form& { return a.more; }, [](tidewell& a) { a.result.cmdmore_Click(); },
+        {"more results", [](program& a) -> form& { return a.more; }, [](program& a) { a.result.cmdmore_Click(); },
          "txtpk1"},
-        {"chart", [](tidewell& a) -> form& { return a.graph; }, [](tidewell& a) { a.graph.show(); }, "cmdsave"},
-        {"options", [](tidewell& a) -> form& { return a.options; }, [](tidewell& a) { a.options.open(); },
+        {"chart", [](program& a) -> form& { return a.graph; }, [](program& a) { a.graph.show(); }, "cmdsave"},
+        {"options", [](program& a) -> form& { return a.options; }, [](program& a) { a.options.open(); },
          "tbsOptions"},
-        {"ionic strength", [](tidewell& a) -> form& { return a.ionic; }, [](tidewell& a) { a.ionic.show(); },
+        {"ionic strength", [](program& a) -> form& { return a.ionic; }, [](program& a) { a.ionic.show(); },
          "optlang"},
-        {"interpretation", [](tidewell& a) -> form& { return a.enterper; }, [](tidewell& a) { a.result.cmdlan_Click(); },
+        {"interpretation", [](program& a) -> form& { return a.enterper; }, [](program& a) { a.result.cmdlan_Click(); },
          "Text1"},
     };
     for (const opening& w : windows) {
@@ -104,7 +104,7 @@ TEST_F(FocusTest, EachWindowOpensWithTheFocusOnItsFirstTabStop)
 
 TEST_F(FocusTest, SpaceOnTheResultsWindowOpensMoreResults)
 {
-    open(app.result, [&] { app.cmdshow_Click(); });
+    open(app.result, [&] { app.mainform.cmdshow_Click(); });
     press(Qt::Key_Space);
     EXPECT_TRUE(app.more.visible());
 }

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "app.h"
+#include "program.h"
 #include "binder.h"
 #include "qtenv.h"
 #include "recording.h"
@@ -21,7 +21,7 @@ namespace {
 class MainFormTest : public testing::Test {
 protected:
     recordingservices svc;
-    mainapp app{svc};
+    program app{svc};
     qtviewer viewer;
 
     void SetUp() override

@@ -15,16 +15,16 @@
 
 #include "binder.h"
 #include "chartview.h"
+#include "program.h"
 #include "qtenv.h"
 #include "recording.h"
-#include "tidewell.h"
 
 namespace {
 
 class RoadTest : public testing::Test {
 protected:
     recordingservices svc;
-    tidewell app{svc};
+    program app{svc};
     qtviewer viewer;
 
     void SetUp() override

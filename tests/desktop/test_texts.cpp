@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "binder.h"
+#include "program.h"
 #include "qtenv.h"
 #include "recording.h"
-#include "tidewell.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(WindowTexts, MsSansSerifIsSetInTheFaceMeasuredClosest)
 TEST(WindowTexts, EveryCaptionFitsTheSpaceItsDesignGivesIt)
 {
     recordingservices svc;
-    tidewell app(svc);
+    program app(svc);
     qtviewer viewer;
     app.sys.setviewer(&viewer);
     form* windows[] = {&app.mainform,   &app.splash, &app.about, &app.ionic,   &app.activity, &app.options,

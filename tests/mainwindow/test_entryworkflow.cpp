@@ -58,7 +58,7 @@ TEST_F(workflowTest, RoadFromTypingThroughReadDataToCalculate)
     EXPECT_TRUE(m.tbToolBar().button(3).enabled);
     EXPECT_TRUE(m.tbToolBar().button(5).enabled);
     EXPECT_FALSE(m.tbToolBar().button(9).enabled) << "Graph needs a sweep";
-    EXPECT_EQ(app.printcalls, 1);
+    EXPECT_EQ(app.results.printcalls, 1);
 
     const engine& e = m.eng;
     EXPECT_EQ(e.ph[0], 7.5);
@@ -82,7 +82,7 @@ TEST_F(workflowTest, SweepRoadEnablesGraphAndStepsThePhByRepeatedAddition)
     EXPECT_TRUE(svc.messages.empty()) << svc.messages.front().text;
     EXPECT_EQ(m.state(), "End of analysis ");
     EXPECT_TRUE(m.tbToolBar().button(9).enabled);
-    EXPECT_EQ(app.printcalls, 0) << "the sweep leaves the results windows to Show results";
+    EXPECT_EQ(app.results.printcalls, 0) << "the sweep leaves the results windows to Show results";
     const engine& e = m.eng;
     EXPECT_EQ(e.ph[0], 7.5);
     const double expected[] = {6, 6.5, 7, 7.5, 8};
@@ -445,7 +445,7 @@ TEST_F(workflowTest, RussellReadsWithoutPhButCalculateThenAsksForIt)
     EXPECT_EQ(svc.messages[0].icon, msgicon::none);
     EXPECT_EQ(fieldvalues(m.eng), before) << "nothing is computed";
     EXPECT_EQ(commandstate(m), commands);
-    EXPECT_EQ(app.printcalls, 0);
+    EXPECT_EQ(app.results.printcalls, 0);
 }
 
 TEST_F(workflowTest, AcceptedBalanceTurnsTheButtonGreenAndPassesThroughItsOwnStateText)
@@ -696,7 +696,7 @@ TEST_F(workflowTest, MeasuredStepFaultNamesTheValueAndKeepsTheLastResults)
         ASSERT_EQ(f.state(), "Ready for Analysis");
         const std::vector<double> before = fieldvalues(f.eng);
         const std::string commands = commandstate(f);
-        const int printed = fresh.printcalls;
+        const int printed = fresh.results.printcalls;
 
         f.cmdcalc().click();
 
@@ -707,7 +707,7 @@ TEST_F(workflowTest, MeasuredStepFaultNamesTheValueAndKeepsTheLastResults)
         EXPECT_EQ(commandstate(f), commands);
         EXPECT_EQ(fieldvalues(f.eng), before) << "element 0 keeps the last calculation";
         EXPECT_EQ(f.eng.li[0], lastli);
-        EXPECT_EQ(fresh.printcalls, printed);
+        EXPECT_EQ(fresh.results.printcalls, printed);
         expectallfinite(f.eng);
     }
 }
@@ -780,7 +780,7 @@ TEST_F(workflowTest, NewAndClearReturnToEnteringButDifferOnSampleAndGraph)
             EXPECT_EQ(f.ctl<textbox>(n).text(), c.clear ? std::string("sample ") + n : "") << n;
             EXPECT_EQ(f.get(n).enabled(), c.clear) << n;
         }
-        EXPECT_EQ(fresh.clearcalls, c.clear ? 1 : 0) << "Clear empties the results window's LI and RI";
+        EXPECT_EQ(fresh.results.clearcalls, c.clear ? 1 : 0) << "Clear empties the results window's LI and RI";
         EXPECT_EQ(f.eng.ph[5], 8) << "results are never cleared";
         EXPECT_TRUE(own.messages.empty()) << own.messages.front().text;
     }

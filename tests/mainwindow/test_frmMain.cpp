@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
+#include "mainwindows.h"
 #include "recording.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr colour mainback = 0x00FF8080;
 class designTest : public ::testing::Test {
 protected:
     recordingservices svc;
-    mainapp app{svc};
+    testapp app{svc};
     frmMain& f = app.mainform;
 };
 
@@ -534,7 +534,7 @@ TEST(mainwindowHandlers, EveryControlEventOfTheMainWindowIsWired)
     };
     for (const auto& [name, event] : events) {
         recordingservices svc;
-        mainapp app{svc};
+        testapp app{svc};
         app.mainform.load();
         bool ran = false;
         try {

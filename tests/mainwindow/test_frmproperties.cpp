@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app.h"
+#include "mainwindows.h"
 #include "recording.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct particulars {
 class propertiesTest : public ::testing::Test {
 protected:
     recordingservices svc;
-    mainapp app{svc};
+    testapp app{svc};
     frmMain& m = app.mainform;
     frmproperties& d = app.properties;
 
@@ -151,7 +151,7 @@ TEST_F(propertiesTest, OkOnAFreshStartEchoesEachFilledTextBehindItsPrefix)
     for (const echocase& c : cases) {
         SCOPED_TRACE(c.name);
         recordingservices s;
-        mainapp fresh{s};
+        testapp fresh{s};
         fresh.mainform.load();
         frmproperties& p = fresh.properties;
         fresh.mainform.mnuFileProperties().click();
@@ -246,7 +246,7 @@ TEST(propertiesPlacement, CompactScreenPutsTheDialogBackAtEveryOpeningOthersLeav
         recordingservices svc;
         svc.setscreen(c.wpx, c.hpx);
         placelog places;
-        mainapp app{svc};
+        testapp app{svc};
         app.sys.setviewer(&places);
         frmproperties& d = app.properties;
 

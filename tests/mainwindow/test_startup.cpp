@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
+#include "mainwindows.h"
 #include "recording.h"
+#include "startup.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class startupTest : public ::testing::Test {
 protected:
     loggedservices svc;
     eventlog view;
-    mainapp app{svc};
+    testapp app{svc};
     frmMain& f = app.mainform;
     void SetUp() override
     {
@@ -74,7 +75,7 @@ protected:
 TEST_F(startupTest, SecondCopyEndsBeforeAnyWindowIsLoaded)
 {
     svc.other = true;
-    EXPECT_FALSE(startup(app));
+    EXPECT_FALSE(startup(app.svc, app.splash, app.mainform, app.ionic));
     EXPECT_TRUE(view.log.empty());
     EXPECT_TRUE(app.sys.loadedforms().empty());
     EXPECT_FALSE(app.ionic.islang);
@@ -117,10 +118,10 @@ TEST(startupScreens, SplashPauseMainWindowInOrderAndCompactLayoutOnlyAt800x600)
         eventlog view;
         svc.view = &view;
         svc.setscreen(c.wpx, c.hpx, c.tpp);
-        mainapp app{svc};
+        testapp app{svc};
         app.sys.setviewer(&view);
 
-        ASSERT_TRUE(startup(app));
+        ASSERT_TRUE(startup(app.svc, app.splash, app.mainform, app.ionic));
         EXPECT_EQ(view.log, c.log);
 
         const bool compact = c.log == compactstart;

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh program for each workflow test: the main window loaded with the recording services,
-// Langelier in force as after start-up, the results layer's hooks counted, and every text of the
+// A fresh main window for each workflow test, loaded with the recording services, Langelier in
+// force as after start-up, the requests to the windows above it recorded, and every text of the
 // status bar's state panel recorded as it is written.
 #include <gtest/gtest.h>
 
@@ -9,20 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "app.h"
+#include "mainwindows.h"
 #include "numtext.h"
 #include "recording.h"
 
 namespace workflowtest {
-
-class testapp : public mainapp {
-public:
-    using mainapp::mainapp;
-    int printcalls = 0;
-    int clearcalls = 0;
-    void printdata() override { ++printcalls; }
-    void clearresultvalues() override { ++clearcalls; }
-};
 
 // Every text the state panel shows, in order, including the ones replaced within a command.
 class panellog : public viewer {

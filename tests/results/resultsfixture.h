@@ -11,15 +11,15 @@
 #include "indexdef.h"
 #include "interptable.h"
 #include "numtext.h"
+#include "program.h"
 #include "recording.h"
-#include "tidewell.h"
 
 class resultstest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         setnumlocale({".", ","});
-        app = std::make_unique<tidewell>(svc);
+        app = std::make_unique<program>(svc);
     }
 
     engine& eng() { return app->mainform.eng; }
@@ -41,5 +41,5 @@ protected:
     }
 
     recordingservices svc;
-    std::unique_ptr<tidewell> app;
+    std::unique_ptr<program> app;
 };

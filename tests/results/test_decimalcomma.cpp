@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "numtext.h"
+#include "program.h"
 #include "recording.h"
 #include "report.h"
-#include "tidewell.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ outcome road(const analysis& a, const std::string& decimal)
 {
     setnumlocale({decimal, decimal == "." ? "," : "."});
     recordingservices svc;
-    tidewell app(svc);
+    program app(svc);
     frmMain& m = app.mainform;
     m.load();
     app.ionic.islang = a.islang;
@@ -94,7 +94,7 @@ outcome road(const analysis& a, const std::string& decimal)
     m.cmdcalc().click();
     m.cmdshow().click();
     reportfile file;
-    writereport(app, reportform::menusave, file);
+    writereport(app.reportvalues(), reportform::menusave, file);
 
     outcome r;
     for (const form* w : std::initializer_list<const form*>{&app.result, &app.more})

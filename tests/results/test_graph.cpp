@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "graphfixture.h"
-#include "toolbar.h"
 
 namespace {
 
@@ -200,7 +199,7 @@ TEST_F(graphtest, EachIndexIsDrawnWithItsNamesPatternsAndSweepValues)
     for (int k = 0; k < static_cast<int>(std::size(indexcases)); ++k) {
         const indexcase& c = indexcases[k];
         SCOPED_TRACE(c.listtext);
-        app = std::make_unique<tidewell>(svc);
+        app = std::make_unique<program>(svc);
         svc.messages.clear();
         sweep(n);
         app->mainform.txtcl().settext("20");
@@ -273,7 +272,7 @@ TEST_F(graphtest, LarsonSkoldAsksForChlorideAndSulphateAndDrawsAnyway)
     };
     for (const lrcase& c : cases) {
         SCOPED_TRACE(c.name);
-        app = std::make_unique<tidewell>(svc);
+        app = std::make_unique<program>(svc);
         sweep(3);
         app->options.islr = c.islr;
         app->mainform.txtcl().settext(c.cl);
@@ -662,7 +661,7 @@ TEST_F(graphtest, GraphPlacesTheWindowOnlyOnAnExactly800By600Screen)
     };
     for (const screencase& c : screens) {
         SCOPED_TRACE(c.name);
-        app = std::make_unique<tidewell>(svc);
+        app = std::make_unique<program>(svc);
         svc.setscreen(c.w, c.h);
         frmgraphresult& w = g();
         clickgraph();

@@ -10,17 +10,17 @@ namespace {
 
 struct placementcase {
     const char* name;
-    std::function<void(tidewell&)> open;
-    std::function<form&(tidewell&)> window;
+    std::function<void(program&)> open;
+    std::function<form&(program&)> window;
     double top, left;
 };
 
 const placementcase placementcases[] = {
-    {"show results", [](tidewell& a) { a.mainform.cmdshow().click(); }, [](tidewell& a) -> form& { return a.result; },
+    {"show results", [](program& a) { a.mainform.cmdshow().click(); }, [](program& a) -> form& { return a.result; },
      1995, 2520},
-    {"more results", [](tidewell& a) { a.result.cmdmore().click(); }, [](tidewell& a) -> form& { return a.more; }, 1755,
+    {"more results", [](program& a) { a.result.cmdmore().click(); }, [](program& a) -> form& { return a.more; }, 1755,
      2145},
-    {"symbols", [](tidewell& a) { a.more.cmddiscript().click(); }, [](tidewell& a) -> form& { return a.symbols; }, 255,
+    {"symbols", [](program& a) { a.more.cmddiscript().click(); }, [](program& a) -> form& { return a.symbols; }, 255,
      120},
 };
 

@@ -11,7 +11,6 @@
 
 #include "report.h"
 #include "resultsfixture.h"
-#include "toolbar.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ protected:
     std::string report(reportform f)
     {
         reportfile file;
-        writereport(*app, f, file);
+        writereport(app->reportvalues(), f, file);
         return file.text;
     }
 
@@ -241,13 +240,13 @@ TEST_F(reportTest, SelectionIsReadFromTheOptionsBoxesAsTheyStand)
                                " Carbonate Saturation Level index :" + E;
     struct selectioncase {
         const char* name;
-        std::function<void(tidewell&)> setup;
+        std::function<void(program&)> setup;
         std::string expected;
     };
     const selectioncase cases[] = {
-        {"OptionsNeverOpened", [](tidewell&) {}, none},
+        {"OptionsNeverOpened", [](program&) {}, none},
         {"FlagsSetButBoxesDiscardedByCancel",
-         [](tidewell& t) {
+         [](program& t) {
              t.options.chksl().setvalue(1);
              t.options.cmdOK_Click();
              ASSERT_TRUE(t.options.issl);
@@ -256,12 +255,12 @@ TEST_F(reportTest, SelectionIsReadFromTheOptionsBoxesAsTheyStand)
          },
          none},
         {"OnlySaturationLevelApplied",
-         [](tidewell& t) {
+         [](program& t) {
              t.options.chksl().setvalue(1);
              t.options.cmdOK_Click();
          },
          slonly},
-        {"CheckedButNotApplied", [](tidewell& t) { t.options.chksl().setvalue(1); }, slonly},
+        {"CheckedButNotApplied", [](program& t) { t.options.chksl().setvalue(1); }, slonly},
     };
     for (const selectioncase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -443,14 +442,14 @@ TEST_F(reportTest, ParticularsComeFromTheDialogsOwnBoxes)
     for (const particularscase& c : cases) {
         SCOPED_TRACE(c.name);
         recordingservices s;
-        tidewell t(s);
+        program t(s);
         t.mainform.load();
         const std::string statebefore = t.mainform.state();
         c.setup(t.properties);
         const bool shownbefore = t.properties.visible();
 
         reportfile file;
-        writereport(t, reportform::menusave, file);
+        writereport(t.reportvalues(), reportform::menusave, file);
         EXPECT_NE(file.text.find(c.expected), std::string::npos) << file.text;
         EXPECT_TRUE(t.properties.loaded());
         EXPECT_EQ(t.properties.visible(), shownbefore) << "the report shows no window";
@@ -656,4 +655,41 @@ TEST_F(reportTest, APrinterFailureEndsThePrintAtOnceAndIsReported)
         EXPECT_EQ(svc.messages[0].icon, msgicon::none);
         EXPECT_EQ(svc.messages[0].title, "Tidewell");
     }
+}
+
+// The report's values are read only once a report is really written: after the save dialog's
+// answer, and again for every printed copy.
+TEST(reportValues, AreGatheredWhenEachReportIsWrittenAndNotBefore)
+{
+    recordingservices svc;
+    int gathered = 0;
+    const reportgather gather = [&] {
+        reportdata d;
+        d.time = "copy " + std::to_string(++gathered);
+        return d;
+    };
+
+    savedialog dlg;
+    svc.savename.reset();
+    savereport(svc, dlg, reportform::menusave, gather);
+    EXPECT_EQ(gathered, 0) << "a cancelled save reads nothing";
+    svc.savename = "/home/u/r";
+    savereport(svc, dlg, reportform::menusave, gather);
+    EXPECT_EQ(gathered, 1);
+    ASSERT_EQ(svc.files.count("/home/u/r.doc"), 1u);
+    EXPECT_TRUE(svc.files["/home/u/r.doc"].starts_with("Time :copy 1" + B(7) + "Tidewell" + E));
+
+    gathered = 0;
+    svc.printanswer = {false, 3};
+    printreport(svc, reportform::menuprint, gather);
+    EXPECT_EQ(gathered, 0) << "a cancelled print reads nothing";
+    svc.printanswer = {true, 3};
+    printreport(svc, reportform::menuprint, gather);
+    EXPECT_EQ(gathered, 3);
+    std::vector<std::string> firstlines;
+    for (const printrecord& p : recordingprinter::prints(svc.prn.calls))
+        if (p.text.starts_with("Time :"))
+            firstlines.push_back(p.text);
+    EXPECT_EQ(firstlines, (std::vector<std::string>{"Time :copy 1" + B(7) + "Tidewell", "Time :copy 2" + B(7) + "Tidewell",
+                                                    "Time :copy 3" + B(7) + "Tidewell"}));
 }

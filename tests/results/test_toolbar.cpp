@@ -8,13 +8,12 @@
 #include <utility>
 
 #include "resultsfixture.h"
-#include "toolbar.h"
 
 namespace {
 
 // Everything a toolbar command may change, as one comparable text: every control of the main
 // window, its toolbar buttons and state panel, the focus, and which windows are loaded and shown.
-std::string snapshot(tidewell& app)
+std::string snapshot(program& app)
 {
     frmMain& m = app.mainform;
     std::string s;
@@ -38,17 +37,12 @@ protected:
     void SetUp() override
     {
         resultstest::SetUp();
-        wire(*app);
         m().load();
-    }
-    static void wire(tidewell& t)
-    {
-        t.mainform.onbutton("tbToolBar", [&t](const std::string& k) { tbToolBar_ButtonClick(t, k); });
     }
     frmMain& m() { return app->mainform; }
 
     // A Russell analysis read and calculated with the sweep off, the particulars echoed.
-    static void analyse(tidewell& t)
+    static void analyse(program& t)
     {
         frmMain& f = t.mainform;
         t.ionic.islang = false;
@@ -88,7 +82,7 @@ TEST_F(toolbarTest, NewAfterARussellAnalysisEndsExactlyAsFileNew)
     m().tbToolBar().click(newbutton);
 
     recordingservices othersvc;
-    tidewell other(othersvc);
+    program other(othersvc);
     analyse(other);
     other.mainform.mnuFileNew().click();
 
@@ -115,8 +109,7 @@ TEST_F(toolbarTest, NewDisablesGraphOnlyWithTheSweepSwitchOn)
     for (const graphcase& c : cases) {
         SCOPED_TRACE(c.name);
         recordingservices s;
-        tidewell t(s);
-        wire(t);
+        program t(s);
         t.options.chkphsweep().setvalue(c.sweep);
         t.mainform.tbToolBar().setbuttonenabled(graphbutton, c.graphbefore);
         t.mainform.tbToolBar().click(newbutton);

@@ -1,3 +1,5 @@
+// The results and equilibrium-data windows filled, shown and cleared for the main window's Calculate,
+// Show results, "&More results" and Clear, through the program.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -103,7 +105,7 @@ TEST_F(resultstest, ActivityFramesAreFilledByTheEquationFlagsOfAFreshWindow)
 {
     for (const activitycase& c : activitycases) {
         SCOPED_TRACE(c.name);
-        app = std::make_unique<tidewell>(svc);
+        app = std::make_unique<program>(svc);
         eng().LanM = 0.912345;  // a tie at 5 decimals: half to even gives 0.91234
         eng().LanD = 0.7;
         eng().LanT = 0.456789;
@@ -303,7 +305,7 @@ TEST_F(resultstest, AClosedResultsWindowComesBackWithDesignColoursFromTheNextPri
 
 TEST_F(resultstest, ClearEmptiesOnlyLangelierAndRyznarAndLoadsAnAbsentResultsWindowHidden)
 {
-    mainapp& base = *app;  // the main window reaches it through the hook
+    resultsside& base = *app;  // the main window reaches it through the hook
     base.clearresultvalues();
     EXPECT_TRUE(app->result.loaded());
     EXPECT_FALSE(app->result.visible());
