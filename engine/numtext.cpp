@@ -259,8 +259,8 @@ double roundhalfeven(double x, int decimals) {
     roundkeep(d, keep);
     if (d.digits.empty()) return 0.0;
     std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-    text += "e" + std::to_string(d.exponent);
+    if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
+    text.append("e").append(std::to_string(d.exponent));
     double v = 0;
     std::from_chars(text.data(), text.data() + text.size(), v);
     return checked(d.negative ? -v : v);
@@ -287,7 +287,7 @@ std::string sciformat(double x) {
     std::string digits = d.digits;
     if (digits.size() < 4) digits.append(4 - digits.size(), '0');
     std::string out = d.negative ? "-" : "";
-    out += digits.substr(0, 1) + sep + digits.substr(1);
-    out += "E" + std::to_string(d.exponent);
+    out.append(digits, 0, 1).append(sep).append(digits, 1);
+    out.append("E").append(std::to_string(d.exponent));
     return out;
 }

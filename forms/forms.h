@@ -454,7 +454,10 @@ private:
     const char* name_;
 };
 
-#define TW_CONTROL(type, id, ...) ctlref<type> id{*this, #id, __VA_ARGS__}
+// The row is built in a function of its own that cannot throw (a window that cannot build its table
+// cannot be shown), so the window's constructor holds no half-built rows to clean up: a hundred of
+// them in one constructor defeat GCC's flow analysis, which then warns of their strings.
+#define TW_CONTROL(type, id, ...) ctlref<type> id{*this, #id, []() noexcept { return design(__VA_ARGS__); }()}
 
 // Rows that a window builds from a table of its own (one per index, say), declared in their place
 // among the window's controls and reached by name.

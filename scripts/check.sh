@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The full check: the whole suite built with GCC and with Clang, warnings failing the build; once
-# more built with Clang under AddressSanitizer and UndefinedBehaviorSanitizer, where any report
-# fails the run; and each fuzz harness for FUZZ_SECONDS seconds (60 unless set). Installs what it
-# needs with apt-get, as setup.sh does, and builds into build-gcc/, build-clang/, build-asan/ and
+# The full check: every source file in the layout .clang-format gives; the whole suite built with
+# GCC at -O2 and with Clang at -O3, warnings failing the build, and everything built once more with
+# GCC at -O3, whose flow analysis warns of other things; once more built with Clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer (-O2), where any report fails the run; and each
+# fuzz harness for FUZZ_SECONDS seconds (60 unless set). Installs what it needs with apt-get, as
+# setup.sh does, and builds into build-gcc/, build-clang/, build-gcc-o3/, build-asan/ and
 # build-fuzz/. Ends at the first failure, with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,15 +13,15 @@ fuzzseconds="${FUZZ_SECONDS:-60}"
 jobs="$(nproc)"
 passed=0
 
-bash scripts/install.sh clang libclang-rt-14-dev llvm-14
+bash scripts/install.sh clang libclang-rt-14-dev llvm-14 clang-format-14
 
 step() { printf '\n==== %s\n' "$*"; }
 
-# build DIR COMPILER CMAKE-OPTIONS...
+# build DIR COMPILER BUILD-TYPE CMAKE-OPTIONS... (RelWithDebInfo is -O2, Release -O3)
 build() {
-  local dir=$1 compiler=$2
-  shift 2
-  CXX="$compiler" cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWELL_WERROR=ON "$@" >/dev/null
+  local dir=$1 compiler=$2 type=$3
+  shift 3
+  CXX="$compiler" cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DTIDEWELL_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
 }
 
@@ -31,16 +33,26 @@ suite() {
   passed=$((passed + 1))
 }
 
-step "The suite with GCC"
-build build-gcc g++
+step "The layout of every source file"
+# Lists each file clang-format would change and fails on the first; `clang-format-14 -i FILE`
+# puts one right.
+git ls-files -- '*.cpp' '*.h' | xargs clang-format-14 --dry-run --Werror
+passed=$((passed + 1))
+
+step "The suite with GCC at -O2"
+build build-gcc g++ RelWithDebInfo
 suite build-gcc
 
-step "The suite with Clang"
-build build-clang clang++
+step "The suite with Clang at -O3"
+build build-clang clang++ Release
 suite build-clang
 
+step "Everything built with GCC at -O3"
+build build-gcc-o3 g++ Release
+passed=$((passed + 1))
+
 step "The suite with Clang under AddressSanitizer and UndefinedBehaviorSanitizer"
-build build-asan clang++ -DTIDEWELL_SANITIZE=ON -DTIDEWELL_BENCH=OFF
+build build-asan clang++ RelWithDebInfo -DTIDEWELL_SANITIZE=ON -DTIDEWELL_BENCH=OFF
 # Leaks are looked for in our own code, which the tests without Qt cover. The tests that run Qt
 # (label qt) are checked for every memory and undefined-behaviour fault but not for leaks: the
 # system libraries under Qt (D-Bus, CUPS) keep allocations to the end of the process, and the
@@ -49,7 +61,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-asan -L
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 suite build-asan -L qt
 
 step "Each fuzz harness for ${fuzzseconds} seconds"
-build build-fuzz clang++ -DTIDEWELL_FUZZ=ON -DTIDEWELL_GUI=OFF -DTIDEWELL_TESTS=OFF -DTIDEWELL_BENCH=OFF
+build build-fuzz clang++ RelWithDebInfo -DTIDEWELL_FUZZ=ON -DTIDEWELL_GUI=OFF -DTIDEWELL_TESTS=OFF -DTIDEWELL_BENCH=OFF
 harnesses=(numtext road)
 pids=()
 for h in "${harnesses[@]}"; do

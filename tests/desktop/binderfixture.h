@@ -36,7 +36,7 @@ protected:
         return {.caption = "Binder test", .clientwidth = 6000, .clientheight = 4500, .back = 0x00FF8080,
                 .keypreview = true};
     }
-    std::vector<design> makedesign() const override
+    std::vector<design> makedesign() const noexcept override
     {
         const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
         return {

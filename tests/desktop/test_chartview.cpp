@@ -42,6 +42,10 @@ plotarray swept(double start, double step)
 
 const chartfont times10{.name = "Times New Roman", .size = 10, .bold = true, .color = 0};
 const chartfont times8{.name = "Times New Roman", .size = 8, .bold = true, .color = 0};
+// The value labels of an index, of "Add indices" and of the carbonate species.
+const labelset indexlabels{.font = {.name = {}, .size = 6}, .pattern = "0.000", .shown = true};
+const labelset addedlabels{.font = {}, .pattern = "0.000", .shown = true};
+const labelset specieslabels{.font = {.name = {}, .size = 6}, .pattern = "0.00000", .shown = true, .placement = 8};
 
 // The chart of one index as the chart window builds it: light-yellow plot area, the value labels
 // in "0.000", the value axis in "0.00E-00".
@@ -50,7 +54,7 @@ void indexchart(chartspace& cs, charttype type = charttype::defaulttype)
     chart& c = cs.addchart();
     c.plotfill = lightyellow;
     chartseries& s = c.addseries(0);
-    s.labels = labelset{.font = {.name = {}, .size = 6}, .pattern = "0.000", .shown = true};
+    s.labels = indexlabels;
     s.name = "LI index";
     s.type = type;
     s.categoriesbound = true;
@@ -72,7 +76,7 @@ void specieschart(chartspace& cs, charttype type = charttype::defaulttype)
     const char* names[] = {"H2co3*", "Hco3-", "Co3="};
     for (int k = 1; k <= 3; ++k) {
         chartseries& s = c.addseries(k);
-        s.labels = labelset{.font = {.name = {}, .size = 6}, .pattern = "0.00000", .shown = true, .placement = 8};
+        s.labels = specieslabels;
         s.name = names[k - 1];
         s.number = k;
         s.type = type;
@@ -258,7 +262,7 @@ TEST(ChartView, MissingValuesAreGapsAndOnlyTheSlotsInUseAreLaidOut)
     chartseries& s = c.addseries(0);
     s.name = "index";
     s.categoriesbound = true;
-    s.labels = labelset{.font = {}, .pattern = "0.000", .shown = true};
+    s.labels = addedlabels;
     c.legendon = true;
     c.legendposition = 4;
     laidout a_(added);
