@@ -261,7 +261,7 @@ void frmgraphresult::Cmbin_Click()
     if (objlabels[0]) {
         objlabels[0]->pattern = row.labelpattern;
         if (k == meposition)
-            objlabels[0]->font.name = "3";
+            objlabels[0]->font.name = std::string("3");
     }
     formatxaxis();
     chkdatalabel().setenabled(true);

@@ -147,7 +147,8 @@ std::string rowtext(const interprow& row)
 std::string reportnumber(double x)
 {
     const double v = roundhalfeven(x, 6);
-    return (v < 0 ? "" : " ") + shortesttext(v) + " ";
+    std::string text = v < 0 ? "" : " ";
+    return text.append(shortesttext(v)).append(" ");
 }
 
 void writereport(const reportdata& d, reportform producer, reportsink& sink)
@@ -224,7 +225,7 @@ void writereport(const reportdata& d, reportform producer, reportsink& sink)
     for (const reportindex& r : reportindices()) {
         if (!d.selected[static_cast<std::size_t>(r.id)])
             continue;
-        say("\n" + blanks(5) + r.title);
+        say(std::string("\n") + blanks(5) + r.title);
         // Its value was written above, so it is finite and exactly one row of the index holds.
         if (const interprow* row = decidingrow(r.id, d.value[static_cast<std::size_t>(r.id)]))
             say(rowtext(*row));

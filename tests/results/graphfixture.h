@@ -88,7 +88,7 @@ inline std::string describe(const chartspace& cs)
         std::string s;
         for (std::size_t i = 0; i < a.size(); ++i)
             if (a[i])
-                s += " " + std::to_string(i) + ":" + std::to_string(*a[i]);
+                s.append(" ").append(std::to_string(i)).append(":").append(std::to_string(*a[i]));
         return s;
     };
     const auto axis = [&](const chartaxis& x) {
