@@ -42,8 +42,13 @@ struct sweptprogram {
         // OK takes no more than 139 steps, but Calculate reads the box as it stands.
         o.txtstep().settext("140");
         frmMain& m = app.mainform;
-        for (auto [box, text] : {std::pair{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"},
-                                 {"txttds", "500"}, {"txtcl", "30"}, {"txtso4", "40"}})
+        for (auto [box, text] : {std::pair{"txtt", "25"},
+                                 {"txtph", "7.5"},
+                                 {"txtalk", "100"},
+                                 {"txtca", "40"},
+                                 {"txttds", "500"},
+                                 {"txtcl", "30"},
+                                 {"txtso4", "40"}})
             m.ctl<textbox>(box).settext(text);
         m.cmdread().click();
         m.cmdcalc().click();
@@ -109,7 +114,7 @@ void report(benchmark::State& state)
 }
 BENCHMARK(report)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,8 @@
 
 #include "engine.h"
 
-static void calculatewithsweep(benchmark::State& state) {
+static void calculatewithsweep(benchmark::State& state)
+{
     engine eng;
     eng.t = 25;
     eng.tk = eng.t + 273.15;
@@ -21,7 +22,8 @@ static void calculatewithsweep(benchmark::State& state) {
         eng.measuredstep(7.5, in);
         eng.initialph = 4;
         eng.incrementph = 0.07;
-        for (int16_t point = 1; point <= 140; ++point) eng.sweeppoint(point, in);
+        for (int16_t point = 1; point <= 140; ++point)
+            eng.sweeppoint(point, in);
         benchmark::DoNotOptimize(eng.li);
     }
 }

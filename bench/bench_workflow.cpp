@@ -61,6 +61,6 @@ void readandcalculate(benchmark::State& state)
 }
 BENCHMARK(readandcalculate)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

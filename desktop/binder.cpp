@@ -211,7 +211,10 @@ int qtviewer::watch(watcher w)
     return key;
 }
 
-void qtviewer::unwatch(int key) { watchers_.erase(key); }
+void qtviewer::unwatch(int key)
+{
+    watchers_.erase(key);
+}
 
 void qtviewer::tell(std::function<void(form&)> watcher::*which, form& f)
 {
@@ -310,7 +313,9 @@ void qtviewer::report(formview& v)
     // What the program set stays as it set it while the window stands where those twips put it:
     // 8500 twips stand at 567 pixels, which would read back as 8505.
     form& f = *v.model;
-    const auto keep = [](double twips, int pixels, double tpp) { return px(twips, tpp) == pixels ? twips : pixels * tpp; };
+    const auto keep = [](double twips, int pixels, double tpp) {
+        return px(twips, tpp) == pixels ? twips : pixels * tpp;
+    };
     f.placed(keep(f.left(), r.x(), tppx_), keep(f.top(), r.y(), tppy_), keep(f.width(), r.width(), tppx_),
              keep(f.height(), r.height(), tppy_));
 }
@@ -386,8 +391,7 @@ void qtviewer::applyform(formview& v, prop p)
         // the window stands now.
         const QMargins m = decoration(v);
         const QRect cur = outerpx(win, m);
-        const int l = px(f.left(), tppx_), t = px(f.top(), tppy_), w = px(f.width(), tppx_),
-                  h = px(f.height(), tppy_);
+        const int l = px(f.left(), tppx_), t = px(f.top(), tppy_), w = px(f.width(), tppx_), h = px(f.height(), tppy_);
         if (l != cur.x() || t != cur.y()) {
             win->move(l, t);
             v.positioned = true;
@@ -423,7 +427,8 @@ void qtviewer::shown(form& f)
     const Qt::WindowModality want = f.modal() ? Qt::WindowModal : Qt::NonModal;
     if (f.modal()) {
         // Modal to its owner: a child window of the owner's, which blocks only that one.
-        if (QWidget* owner = f.modalowner() ? window(*f.modalowner()) : nullptr; owner && win->parentWidget() != owner) {
+        if (QWidget* owner = f.modalowner() ? window(*f.modalowner()) : nullptr;
+            owner && win->parentWidget() != owner) {
             const Qt::WindowFlags flags = win->windowFlags();
             win->setParent(owner, flags);
         }
@@ -585,4 +590,3 @@ void qtviewer::focuschanged(QWidget* now)
         return;
     }
 }
-

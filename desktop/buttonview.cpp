@@ -42,7 +42,7 @@ private:
     QPointer<wrapbutton> button_;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makebuttonview(qtviewer& viewer, control& c, QObject* guard)
 {

@@ -25,9 +25,12 @@
 
 namespace {
 
-constexpr double barwidth = 0.6;  // of one category slot, shared by the clustered columns
+constexpr double barwidth = 0.6; // of one category slot, shared by the clustered columns
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 QFont qtfont(const chartfont& f, QFont base)
 {
@@ -75,11 +78,14 @@ void styleaxis(QAbstractAxis* a, const chartaxis& held)
     }
 }
 
-bool columns(const chartseries& s) { return s.type == charttype::defaulttype || s.type == charttype::columnclustered; }
+bool columns(const chartseries& s)
+{
+    return s.type == charttype::defaulttype || s.type == charttype::columnclustered;
+}
 
 struct valuescale {
     double lo, hi, step;
-    int ticks;  // intervals from lo to hi
+    int ticks; // intervals from lo to hi
 };
 
 // Ticks at 1, 2 or 5 times a power of ten, about five intervals over the data.
@@ -99,7 +105,7 @@ valuescale nicescale(double lo, double hi)
     return {first * step, last * step, step, std::max(1, static_cast<int>(std::lround(last - first)))};
 }
 
-}  // namespace
+} // namespace
 
 // ---- the chart ---------------------------------------------------------------------------------
 
@@ -309,7 +315,7 @@ void tidechart::build(const chart& c, QSizeF size)
             open = v.has_value();
         }
         if (runs.empty())
-            runs.emplace_back();  // no values: the series still has its legend entry
+            runs.emplace_back(); // no values: the series still has its legend entry
         std::vector<QLineSeries*> pieces;
         for (const auto& run : runs) {
             auto* piece = new QLineSeries;
@@ -347,7 +353,10 @@ chartattachment::~chartattachment()
     cs_.onchange = nullptr;
 }
 
-QChartView* chartattachment::view() const { return view_; }
+QChartView* chartattachment::view() const
+{
+    return view_;
+}
 
 void chartattachment::place(form& f)
 {

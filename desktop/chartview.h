@@ -47,7 +47,7 @@ public:
 private:
     struct valuelabel {
         QAbstractSeries* series;
-        QPointF at;  // in the series' own values
+        QPointF at; // in the series' own values
         bool below;
         QGraphicsSimpleTextItem* item;
     };
@@ -84,8 +84,8 @@ private:
     std::string ctlname_;
     chartspace& cs_;
     int key_ = 0;
-    QPointer<QChartView> view_;       // owned by the window's widgets
-    std::unique_ptr<QObject> guard_;  // a redraw waiting for the event loop dies with it
+    QPointer<QChartView> view_;      // owned by the window's widgets
+    std::unique_ptr<QObject> guard_; // a redraw waiting for the event loop dies with it
     bool pending_ = false;
 };
 

@@ -45,7 +45,7 @@ private:
     QPointer<QCheckBox> box_;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makecheckboxview(qtviewer& viewer, control& c, QObject* guard)
 {

@@ -45,7 +45,7 @@ QColor systemcolour(unsigned index)
 
 constexpr QPalette::ColorGroup colourgroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
-}  // namespace
+} // namespace
 
 QColor qtcolour(colour c)
 {
@@ -73,4 +73,7 @@ void rolepalette::fore(QPalette::ColorRole r, colour m)
         pal_.setColor(g, r, q.isValid() && g != QPalette::Disabled ? q : def_.color(g, r));
 }
 
-void rolepalette::set() { w_.setPalette(pal_); }
+void rolepalette::set()
+{
+    w_.setPalette(pal_);
+}

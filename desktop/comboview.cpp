@@ -122,10 +122,10 @@ private:
     }
 
     QPointer<QComboBox> box_;
-    bool syncing_ = false;  // the widget is being set from the model
+    bool syncing_ = false; // the widget is being set from the model
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makecomboview(qtviewer& viewer, control& c, QObject* guard)
 {

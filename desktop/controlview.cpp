@@ -21,12 +21,12 @@ std::unique_ptr<controlview> makeview(qtviewer& viewer, control& c, QObject* gua
 {
     using maker = std::unique_ptr<controlview> (*)(qtviewer&, control&, QObject*);
     static const std::map<ctlkind, maker> makers = {
-        {ctlkind::textbox, &maketextboxview},     {ctlkind::label, &makelabelview},
-        {ctlkind::frame, &makeframeview},         {ctlkind::button, &makebuttonview},
-        {ctlkind::checkbox, &makecheckboxview},   {ctlkind::option, &makeoptionview},
-        {ctlkind::combo, &makecomboview},         {ctlkind::picture, &makepictureview},
-        {ctlkind::line, &makelineview},           {ctlkind::menuitem, &makemenuview},
-        {ctlkind::toolbar, &maketoolbarview},     {ctlkind::statusbar, &makestatusbarview},
+        {ctlkind::textbox, &maketextboxview},   {ctlkind::label, &makelabelview},
+        {ctlkind::frame, &makeframeview},       {ctlkind::button, &makebuttonview},
+        {ctlkind::checkbox, &makecheckboxview}, {ctlkind::option, &makeoptionview},
+        {ctlkind::combo, &makecomboview},       {ctlkind::picture, &makepictureview},
+        {ctlkind::line, &makelineview},         {ctlkind::menuitem, &makemenuview},
+        {ctlkind::toolbar, &maketoolbarview},   {ctlkind::statusbar, &makestatusbarview},
         {ctlkind::tabstrip, &maketabstripview},
     };
     const auto it = makers.find(c.kind());
@@ -68,7 +68,10 @@ void controlview::applyall()
         apply(p);
 }
 
-bool controlview::arrow(int) { return false; }
+bool controlview::arrow(int)
+{
+    return false;
+}
 
 void controlview::show(prop p)
 {
@@ -115,5 +118,11 @@ void controlview::growtohint()
         w_->resize(w_->sizeHint().width(), w_->height());
 }
 
-int controlview::pxx(double twips) const { return px(twips, viewer_.tppx()); }
-int controlview::pxy(double twips) const { return px(twips, viewer_.tppy()); }
+int controlview::pxx(double twips) const
+{
+    return px(twips, viewer_.tppx());
+}
+int controlview::pxy(double twips) const
+{
+    return px(twips, viewer_.tppy());
+}

@@ -20,9 +20,15 @@ class QObject;
 class qtviewer;
 class rolepalette;
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 // Twips as whole pixels, at tpp twips per pixel.
-inline int px(double twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
+inline int px(double twips, double tpp)
+{
+    return static_cast<int>(std::lround(twips / tpp));
+}
 Qt::Alignment qtalign(halign a);
 
 class controlview {
@@ -90,11 +96,9 @@ private:
 };
 
 // A view of the control class T, which its control is checked to be once, when it is made.
-template <class T>
-class kindview : public controlview {
+template <class T> class kindview : public controlview {
 public:
-    kindview(qtviewer& viewer, control& model, QObject* guard)
-        : controlview(viewer, model, guard), ctl_(as<T>(model))
+    kindview(qtviewer& viewer, control& model, QObject* guard) : controlview(viewer, model, guard), ctl_(as<T>(model))
     {
     }
 

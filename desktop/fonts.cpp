@@ -26,7 +26,7 @@ QFont qtfont(const fontspec& s, const formdesign& fd)
     const std::string& family = s.name.empty() ? fd.font.name : s.name;
     QFont q = QApplication::font();
     if (!family.empty())
-        q.setFamilies({QString::fromStdString(family)});  // a missing family: the substitutes, then fontconfig
+        q.setFamilies({QString::fromStdString(family)}); // a missing family: the substitutes, then fontconfig
     q.setPointSizeF(f.size > 0 ? f.size : plain.size);
     q.setBold(f.bold);
     q.setItalic(f.italic);

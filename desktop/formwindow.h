@@ -28,11 +28,11 @@ struct qtviewer::formview {
     // Owns every signal connection of this window: deleting it cuts them all at once, so no
     // signal of a dying widget reaches a discarded control.
     QObject* guard = nullptr;
-    std::vector<QEventLoop*> loops;   // modal loops waiting for this window to go
+    std::vector<QEventLoop*> loops; // modal loops waiting for this window to go
     std::vector<std::unique_ptr<controlview>> ctls;
     bool fixedsize = false;
-    bool positioned = false;          // placed by the program or shown once
-    bool framed = false;              // geometry reported since the platform framed it
+    bool positioned = false; // placed by the program or shown once
+    bool framed = false;     // geometry reported since the platform framed it
     // Outer width and height in twips that the program gave the window before the platform had
     // drawn its frame: the frame was a guess, and the window gets them again from the real one.
     std::optional<double> askedwidth, askedheight;
@@ -70,10 +70,7 @@ protected:
 // The client area: one plain widget in which every control stands at its twips position.
 class clientarea : public QWidget, public viewlink {
 public:
-    clientarea(qtviewer& viewer, qtviewer::formview& view, QWidget* parent)
-        : QWidget(parent), viewlink(viewer, view)
-    {
-    }
+    clientarea(qtviewer& viewer, qtviewer::formview& view, QWidget* parent) : QWidget(parent), viewlink(viewer, view) {}
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

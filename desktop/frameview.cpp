@@ -46,7 +46,7 @@ private:
     QPointer<captionframe> captioned_;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makeframeview(qtviewer& viewer, control& c, QObject* guard)
 {

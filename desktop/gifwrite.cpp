@@ -3,8 +3,8 @@
 #include <QImage>
 #include <array>
 #include <cstdio>
-#include <gif_lib.h>
 #include <fcntl.h>
+#include <gif_lib.h>
 #include <vector>
 #ifdef _WIN32
 #include <io.h>

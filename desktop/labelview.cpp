@@ -55,7 +55,7 @@ private:
     QPointer<QLabel> label_;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makelabelview(qtviewer& viewer, control& c, QObject* guard)
 {

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makelineview(qtviewer& viewer, control& c, QObject* guard)
 {

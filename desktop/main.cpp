@@ -44,7 +44,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     qtviewer viewer;
     application app(svc);
     app.sys.setviewer(&viewer);
-    svc.viewer = &viewer;  // the window picture and screen positions come from its widgets
+    svc.viewer = &viewer; // the window picture and screen positions come from its widgets
     // The chart window's chart drawn with Qt Charts, for the whole run; it goes before the
     // viewer and the application.
     const auto chart = attachchart(viewer, app.graph, "ChartSpace1", app.graph.space);

@@ -22,7 +22,8 @@ protected:
     {
         const design& d = ctl().initial();
         const std::vector<control*>& all = ctl().owner().controls();
-        const bool holds = std::any_of(all.begin(), all.end(), [&](const control* o) { return o->container() == &ctl(); });
+        const bool holds =
+            std::any_of(all.begin(), all.end(), [&](const control* o) { return o->container() == &ctl(); });
         QAction* a = nullptr;
         if (holds) {
             // A menu title; opening it raises its click, as the menus of this program always did.
@@ -79,11 +80,11 @@ protected:
     }
 
 private:
-    QPointer<QAction> action_;  // an item that holds no others
-    QPointer<QMenu> menu_;      // an item that holds others
+    QPointer<QAction> action_; // an item that holds no others
+    QPointer<QMenu> menu_;     // an item that holds others
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makemenuview(qtviewer& viewer, control& c, QObject* guard)
 {

@@ -100,7 +100,7 @@ private:
     QPointer<QRadioButton> button_;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makeoptionview(qtviewer& viewer, control& c, QObject* guard)
 {

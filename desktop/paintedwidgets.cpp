@@ -15,7 +15,7 @@ int mnemonicflags(const QWidget& w, const QStyleOption* opt)
            (w.style()->styleHint(QStyle::SH_UnderlineShortcut, opt, &w) ? 0 : Qt::TextHideMnemonic);
 }
 
-}  // namespace
+} // namespace
 
 void wrapbutton::paintEvent(QPaintEvent*)
 {

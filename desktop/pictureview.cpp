@@ -26,7 +26,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makepictureview(qtviewer& viewer, control& c, QObject* guard)
 {

@@ -13,13 +13,16 @@
 namespace {
 
 constexpr double twipsperinch = 1440;
-constexpr double twipspercm = 1440.0 / 2.54;  // 1440 twips to the inch
+constexpr double twipspercm = 1440.0 / 2.54; // 1440 twips to the inch
 
-}  // namespace
+} // namespace
 
 qtprinter::qtprinter(QPrinter& device) : device_(device) {}
 
-qtprinter::~qtprinter() { abandon(); }
+qtprinter::~qtprinter()
+{
+    abandon();
+}
 
 void qtprinter::abandon()
 {
@@ -63,13 +66,25 @@ QFont qtprinter::font() const
     return f;
 }
 
-double qtprinter::todevice(double units) const { return units * twipsperunit_ / twipsperinch * device_.resolution(); }
+double qtprinter::todevice(double units) const
+{
+    return units * twipsperunit_ / twipsperinch * device_.resolution();
+}
 
-double qtprinter::fromdevice(double px) const { return px / device_.resolution() * twipsperinch / twipsperunit_; }
+double qtprinter::fromdevice(double px) const
+{
+    return px / device_.resolution() * twipsperinch / twipsperunit_;
+}
 
-double qtprinter::lineheight() const { return QFontMetricsF(font(), &device_).lineSpacing(); }
+double qtprinter::lineheight() const
+{
+    return QFontMetricsF(font(), &device_).lineSpacing();
+}
 
-void qtprinter::setscalecm() { twipsperunit_ = twipspercm; }
+void qtprinter::setscalecm()
+{
+    twipsperunit_ = twipspercm;
+}
 
 void qtprinter::refont()
 {
@@ -143,13 +158,25 @@ void qtprinter::print(const std::string& text, bool lineend)
     check();
 }
 
-double qtprinter::scalewidth() { return fromdevice(device_.pageRect(QPrinter::DevicePixel).width()); }
+double qtprinter::scalewidth()
+{
+    return fromdevice(device_.pageRect(QPrinter::DevicePixel).width());
+}
 
-double qtprinter::scaleheight() { return fromdevice(device_.pageRect(QPrinter::DevicePixel).height()); }
+double qtprinter::scaleheight()
+{
+    return fromdevice(device_.pageRect(QPrinter::DevicePixel).height());
+}
 
-double qtprinter::scaleleft() { return 0; }
+double qtprinter::scaleleft()
+{
+    return 0;
+}
 
-double qtprinter::scaletop() { return 0; }
+double qtprinter::scaletop()
+{
+    return 0;
+}
 
 void qtprinter::setdrawwidth(int width)
 {

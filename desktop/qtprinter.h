@@ -41,8 +41,8 @@ public:
     void setdrawwidth(int width) override;
     // The picture must be one this backend captured (its pixels a QImage). The source rectangle
     // goes back to the picture's pixels through the screen's twips per pixel.
-    void drawpicture(const bitmap& picture, double dx, double dy, double dw, double dh, double sx, double sy,
-                     double sw, double sh) override;
+    void drawpicture(const bitmap& picture, double dx, double dy, double dw, double dh, double sx, double sy, double sw,
+                     double sh) override;
     void newpage() override;
     void enddoc() override;
 
@@ -61,17 +61,17 @@ private:
     // The open document's painter takes up the font settings.
     void refont();
     void check() const;
-    double todevice(double units) const;  // scale units to device pixels
+    double todevice(double units) const; // scale units to device pixels
     double fromdevice(double px) const;
     double lineheight() const;
     void lineend();
 
     QPrinter& device_;
     std::unique_ptr<QPainter> painter_;
-    double twipsperunit_ = 1;  // 1 for twips, 1440 / 2.54 for centimetres
-    double x_ = 0, y_ = 0;     // current position in device pixels
+    double twipsperunit_ = 1; // 1 for twips, 1440 / 2.54 for centimetres
+    double x_ = 0, y_ = 0;    // current position in device pixels
     bool bold_ = false;
-    QString family_;           // empty: the default face
-    double points_ = 0;        // 0: the default size
+    QString family_;    // empty: the default face
+    double points_ = 0; // 0: the default size
     int penwidth_ = 1;
 };

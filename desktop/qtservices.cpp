@@ -7,12 +7,12 @@
 #include <QFileDialog>
 #include <QHostInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -65,9 +65,15 @@ screeninfo qtservices::screen()
     return s;
 }
 
-double qtservices::clock() { return static_cast<double>(elapsed_.nsecsElapsed()) / 1e9; }
+double qtservices::clock()
+{
+    return static_cast<double>(elapsed_.nsecsElapsed()) / 1e9;
+}
 
-void qtservices::doevents() { QCoreApplication::processEvents(); }
+void qtservices::doevents()
+{
+    QCoreApplication::processEvents();
+}
 
 std::string qtservices::computername()
 {
@@ -106,10 +112,10 @@ bool qtservices::anotherinstance()
     l->setStaleLockTime(0);
     if (!l->tryLock(0)) {
         if (l->error() != QLockFile::LockFailedError)
-            return false;  // no lock can be made here: run without one
+            return false; // no lock can be made here: run without one
         std::optional<QString> host = lockhost(*l);
         if (!host) {
-            QThread::msleep(100);  // a copy starting this moment may not have written its lock yet
+            QThread::msleep(100); // a copy starting this moment may not have written its lock yet
             host = lockhost(*l);
         }
         // tryLock takes over the lock of a copy on this computer that has died, so one that still
@@ -126,9 +132,15 @@ bool qtservices::anotherinstance()
     return false;
 }
 
-std::string qtservices::programfolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+std::string qtservices::programfolder()
+{
+    return QCoreApplication::applicationDirPath().toStdString();
+}
 
-void qtservices::setcurrentfolder(const std::string& folder) { QDir::setCurrent(QString::fromStdString(folder)); }
+void qtservices::setcurrentfolder(const std::string& folder)
+{
+    QDir::setCurrent(QString::fromStdString(folder));
+}
 
 std::string qtservices::timetext()
 {

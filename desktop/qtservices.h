@@ -84,6 +84,6 @@ private:
 
     QElapsedTimer elapsed_;
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QPrinter> device_;  // before prn_, which uses it to the end
+    std::unique_ptr<QPrinter> device_; // before prn_, which uses it to the end
     std::unique_ptr<qtprinter> prn_;
 };

@@ -91,7 +91,7 @@ private:
     std::vector<QPointer<QLabel>> panels_;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> makestatusbarview(qtviewer& viewer, control& c, QObject* guard)
 {

@@ -47,10 +47,10 @@ protected:
 
 private:
     QPointer<QTabWidget> tabs_;
-    bool syncing_ = false;  // the widget is being set from the model
+    bool syncing_ = false; // the widget is being set from the model
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> maketabstripview(qtviewer& viewer, control& c, QObject* guard)
 {

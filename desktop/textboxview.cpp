@@ -91,10 +91,10 @@ protected:
 private:
     QPointer<QLineEdit> line_;
     QPointer<QPlainTextEdit> lines_;
-    bool syncing_ = false;  // the widget is being set from the model
+    bool syncing_ = false; // the widget is being set from the model
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> maketextboxview(qtviewer& viewer, control& c, QObject* guard)
 {

@@ -82,10 +82,10 @@ protected:
     }
 
 private:
-    std::vector<QPointer<QToolButton>> buttons_;  // one per button, null for separators
+    std::vector<QPointer<QToolButton>> buttons_; // one per button, null for separators
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<controlview> maketoolbarview(qtviewer& viewer, control& c, QObject* guard)
 {

@@ -2,14 +2,16 @@
 
 #include "engine.h"
 
-void engine::carbonateatph(const std::string& phtext) {
+void engine::carbonateatph(const std::string& phtext)
+{
     istep = 1;
     ph[1] = strictvalue(phtext);
     calcconstants();
     measuredcarbonate(1);
 }
 
-accuracyverdict engine::accuracytest(const accuracyinputs& in) {
+accuracyverdict engine::accuracytest(const accuracyinputs& in)
+{
     if (!in.islewis) {
         accuracyok = true;
         return accuracyverdict::none;
@@ -53,9 +55,12 @@ accuracyverdict engine::accuracytest(const accuracyinputs& in) {
     // and 5 percent. A sum on a shared bound is judged by the later range.
     accuracyverdict v = accuracyverdict::none;
     auto judge = [](bool ok) { return ok ? accuracyverdict::accepted : accuracyverdict::rejected; };
-    if (0 <= suman && suman <= 3) v = judge(std::fabs(sumca - suman) <= 0.2);
-    if (3 <= suman && suman <= 10) v = judge(-2 <= diffpc && diffpc <= 2);
-    if (10 <= suman && suman <= 800) v = judge(-5 <= diffpc && diffpc <= 5);
+    if (0 <= suman && suman <= 3)
+        v = judge(std::fabs(sumca - suman) <= 0.2);
+    if (3 <= suman && suman <= 10)
+        v = judge(-2 <= diffpc && diffpc <= 2);
+    if (10 <= suman && suman <= 800)
+        v = judge(-5 <= diffpc && diffpc <= 5);
     // A sum outside every range (negative entries, or a brine beyond 800 meq/L) cannot be
     // checked, so it does not pass on the verdict of an earlier reading.
     accuracyok = v == accuracyverdict::accepted;

@@ -2,7 +2,8 @@
 
 #include "engine.h"
 
-void engine::convertmolar() {
+void engine::convertmolar()
+{
     // mg/L over the molar mass in mg/mol.
     molca = checked(ca / 40080);
     molmg = checked(mg / 24305);
@@ -21,20 +22,25 @@ void engine::convertmolar() {
     molhco3 = checked(hco3mg / 61000);
 }
 
-void engine::calcactivity(ionicflags& ionic, activityflags& activity) {
-    startcalculation();  // new activity coefficients: no constant of an earlier step holds
-    if (!ionic.islewis && !ionic.islang && !ionic.isrus) ionic.islang = true;
+void engine::calcactivity(ionicflags& ionic, activityflags& activity)
+{
+    startcalculation(); // new activity coefficients: no constant of an earlier step holds
+    if (!ionic.islewis && !ionic.islang && !ionic.isrus)
+        ionic.islang = true;
 
     if (ionic.islewis) {
         // 0.5 x sum of concentration times charge squared.
-        I = checked(0.5 * (molca * 4 + molmg * 4 + molk * 1 + molna * 1 + molzn * 4 + molal * 9 + molfe * 9 +
-                           molmn * 4 + molcl * 1 + molf * 1 + molno3 * 1 + molno2 * 1 + molso4 * 4 + molco3 * 4 +
-                           molhco3 * 1));
+        I = checked(0.5 *
+                    (molca * 4 + molmg * 4 + molk * 1 + molna * 1 + molzn * 4 + molal * 9 + molfe * 9 + molmn * 4 +
+                     molcl * 1 + molf * 1 + molno3 * 1 + molno2 * 1 + molso4 * 4 + molco3 * 4 + molhco3 * 1));
     }
-    if (ionic.islang) I = checked(2.5 * 1e-5 * tds);
-    if (ionic.isrus) I = checked(1.6 * 1e-5 * ec100);
+    if (ionic.islang)
+        I = checked(2.5 * 1e-5 * tds);
+    if (ionic.isrus)
+        I = checked(1.6 * 1e-5 * ec100);
 
-    if (!activity.isdavies && !activity.isdebye) activity.isdebye = true;
+    if (!activity.isdavies && !activity.isdebye)
+        activity.isdebye = true;
 
     if (activity.isdavies) {
         // 78.3 is the dielectric constant of water; A is about 0.51 at 25 degrees C.

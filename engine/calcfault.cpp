@@ -1,6 +1,7 @@
 #include "calcfault.h"
 
-const char* calcfault::what() const noexcept {
+const char* calcfault::what() const noexcept
+{
     switch (fault) {
     case kind::divisionbyzero: return "Division by zero";
     case kind::overflow: return "Overflow";
@@ -11,4 +12,7 @@ const char* calcfault::what() const noexcept {
     return "Calculation fault";
 }
 
-const char* typemismatch::what() const noexcept { return "Type mismatch"; }
+const char* typemismatch::what() const noexcept
+{
+    return "Type mismatch";
+}

@@ -9,15 +9,18 @@ namespace {
 
 // The van't Hoff factor for an enthalpy dh in cal/mol; 592.42405 = 1.987 x 298.15, the gas
 // constant times the reference temperature, so the factor is exactly 1 at 25 degrees C.
-double vanthoff(double dh, double tk) { return cexp(cdiv(dh, tk * 592.42405) * (tk - 298.15)); }
+double vanthoff(double dh, double tk)
+{
+    return cexp(cdiv(dh, tk * 592.42405) * (tk - 298.15));
+}
 
 // The fields of a group of constants that do not depend on the pH, in the order the formulas
 // write them: the same list fills the kept values and gives them back.
-template <double engine::*... field>
-struct fieldlist {
+template <double engine::*... field> struct fieldlist {
     using values = std::array<double, sizeof...(field)>;
     static values of(const engine& e) { return {e.*field...}; }
-    static void give(engine& e, const values& v) {
+    static void give(engine& e, const values& v)
+    {
         size_t j = 0;
         ((e.*field = v[j++]), ...);
     }
@@ -31,7 +34,8 @@ using activityfields = fieldlist<&engine::ck1, &engine::ck2, &engine::ckw, &engi
 // first step, runs the group's formulas (which write the fields one by one, so a fault leaves the
 // earlier ones written and keeps nothing) and keeps what they wrote.
 template <class fields, class formulas>
-void oncepercalculation(engine& e, std::optional<typename fields::values>& kept, formulas compute) {
+void oncepercalculation(engine& e, std::optional<typename fields::values>& kept, formulas compute)
+{
     if (kept) {
         fields::give(e, *kept);
     } else {
@@ -40,20 +44,27 @@ void oncepercalculation(engine& e, std::optional<typename fields::values>& kept,
     }
 }
 
-}  // namespace
+} // namespace
 
-void engine::checkstep() const {
-    if (istep < 1 || istep > 140) throw std::out_of_range("step index outside 1 to 140");
+void engine::checkstep() const
+{
+    if (istep < 1 || istep > 140)
+        throw std::out_of_range("step index outside 1 to 140");
 }
 
-void engine::startcalculation() { calculation = {}; }
+void engine::startcalculation()
+{
+    calculation = {};
+}
 
-void engine::calcconstants() {
+void engine::calcconstants()
+{
     startcalculation();
     stepconstants();
 }
 
-void engine::stepconstants() {
+void engine::stepconstants()
+{
     checkstep();
     const int i = istep;
     molca = checked(ca / 40080);
@@ -66,7 +77,7 @@ void engine::stepconstants() {
         k1 = checked(cpow10(-6.35) * vanthoff(1820, tk));
         k2 = checked(cpow10(-10.33) * vanthoff(3550, tk));
         kw = checked(cpow10(-14) * vanthoff(13360, tk));
-        ks = checked(4.8 * cpow10(-9) * vanthoff(-2950, tk));  // negative enthalpy: less soluble when warm
+        ks = checked(4.8 * cpow10(-9) * vanthoff(-2950, tk)); // negative enthalpy: less soluble when warm
         pk1 = -clog10(k1);
         pk2 = -clog10(k2);
         pkw = -clog10(kw);
@@ -95,7 +106,8 @@ void engine::stepconstants() {
     a2[i] = cdiv(1, 1 + cdiv(h, ck2) + cdiv(h * h, ck1 * ck2));
 }
 
-void engine::measuredcarbonate(int i) {
+void engine::measuredcarbonate(int i)
+{
     // Carbonate alkalinity over (bicarbonate + 2 carbonate) per mole of H2CO3* gives H2CO3*, and
     // a0 turns that into the total.
     const double h = ch[i];
@@ -104,12 +116,14 @@ void engine::measuredcarbonate(int i) {
     ct = cdiv(calk[i], a0[i] * ctden[i]);
 }
 
-void engine::calcindices(const stepinputs& in) {
+void engine::calcindices(const stepinputs& in)
+{
     startcalculation();
     stepindices(in);
 }
 
-void engine::stepindices(const stepinputs& in) {
+void engine::stepindices(const stepinputs& in)
+{
     stepconstants();
     const int i = istep;
     const double h = ch[i];
@@ -138,7 +152,8 @@ void engine::stepindices(const stepinputs& in) {
     alk2[i] = checked(2 * alkmol[i]);
     palk[i] = -clog10(alk2[i]);
 
-    if (!calculation.lglanm) calculation.lglanm = clog10(LanM);
+    if (!calculation.lglanm)
+        calculation.lglanm = clog10(LanM);
     phs[i] = checked(pck2 + pca - pcks + palk[i] + *calculation.lglanm);
 
     li[i] = checked(ph[i] - phs[i]);
@@ -174,10 +189,12 @@ void engine::stepindices(const stepinputs& in) {
 
     sl[i] = cdiv((molca * LanD) * (co3[i] * 30 / 50 * LanD), cks);
 
-    if (onstepdone) onstepdone();
+    if (onstepdone)
+        onstepdone();
 }
 
-void engine::measuredstep(double measuredph, const stepinputs& in) {
+void engine::measuredstep(double measuredph, const stepinputs& in)
+{
     checked(measuredph);
     istep = 1;
     ph[1] = measuredph;
@@ -187,7 +204,8 @@ void engine::measuredstep(double measuredph, const stepinputs& in) {
         (*a)[0] = (*a)[1];
 }
 
-void engine::sweeppoint(int16_t point, const stepinputs& in) {
+void engine::sweeppoint(int16_t point, const stepinputs& in)
+{
     istep = point;
     checkstep();
     ph[point] = initialph;

@@ -62,16 +62,16 @@ enum class accuracyverdict { none, accepted, rejected };
 class engine {
 public:
     // Entered analysis (mg/L unless noted).
-    double t = 0, tk = 0;  // degrees C, and t + 273.15 in K
-    double alk = 0;        // mg/L as CaCO3
+    double t = 0, tk = 0; // degrees C, and t + 273.15 in K
+    double alk = 0;       // mg/L as CaCO3
     double ca = 0, tds = 0;
-    double ec = 0, ec100 = 0;  // mS/m, and ec x 100 for the Russell equation
+    double ec = 0, ec100 = 0; // mS/m, and ec x 100 for the Russell equation
     double so4 = 0, cl = 0, mg = 0, k = 0, na = 0, zn = 0, al = 0, fe = 0, mn = 0, f = 0, no3 = 0, no2 = 0;
     double co3mg = 0, hco3mg = 0;
     // Molar values (mol/L).
-    double molca = 0, molmg = 0, molk = 0, molna = 0, molzn = 0, molal = 0, molfe = 0, molmn = 0, molcl = 0,
-           molf = 0, molno3 = 0, molno2 = 0, molso4 = 0, molco3 = 0, molhco3 = 0;
-    double cahard = 0;  // calcium hardness, mg/L as CaCO3
+    double molca = 0, molmg = 0, molk = 0, molna = 0, molzn = 0, molal = 0, molfe = 0, molmn = 0, molcl = 0, molf = 0,
+           molno3 = 0, molno2 = 0, molso4 = 0, molco3 = 0, molhco3 = 0;
+    double cahard = 0; // calcium hardness, mg/L as CaCO3
     // Ionic strength (mol/L), Davies constant and activity coefficients of mono-, di- and
     // trivalent ions.
     double I = 0, A = 0, LanM = 0, LanD = 0, LanT = 0;
@@ -82,8 +82,8 @@ public:
     double ck1 = 0, ck2 = 0, ckw = 0, cks = 0;
     double pck2 = 0, pckw = 0, pcks = 0, pca = 0;
     // Anion-cation balance (meq/L, percent).
-    double meqca = 0, meqmg = 0, meqal = 0, meqfe = 0, meqmn = 0, meqzn = 0, meqna = 0, meqk = 0, meqcl = 0,
-           meqso4 = 0, meqf = 0, meqno3 = 0, meqno2 = 0, meqco3 = 0, meqhco3 = 0;
+    double meqca = 0, meqmg = 0, meqal = 0, meqfe = 0, meqmn = 0, meqzn = 0, meqna = 0, meqk = 0, meqcl = 0, meqso4 = 0,
+           meqf = 0, meqno3 = 0, meqno2 = 0, meqco3 = 0, meqhco3 = 0;
     double sumca = 0, suman = 0, diffpc = 0;
     bool accuracyok = false;
 
@@ -93,13 +93,13 @@ public:
     steparray alkmol{}, calk{}, ctden{}, co3half{}, alkmg{}, alkeq{}, alk2{}, palk{}, pheq{}, meb{}, mec{}, hco3meq{};
 
     // Scalars.
-    double ct = 0;         // total dissolved carbonate (mol/L), fixed by a measured-pH step
-    int16_t istep = 0;     // the step being computed
-    double initialph = 0;  // pH of the next sweep point
+    double ct = 0;        // total dissolved carbonate (mol/L), fixed by a measured-pH step
+    int16_t istep = 0;    // the step being computed
+    double initialph = 0; // pH of the next sweep point
     double incrementph = 0;
     double stepnum = 0;
-    double mea = 0;                 // coefficient a of the momentary-excess quadratic (always 1)
-    double clmeq = 0, so4meq = 0;  // meq/L for the Larson-Skold ratio
+    double mea = 0;               // coefficient a of the momentary-excess quadratic (always 1)
+    double clmeq = 0, so4meq = 0; // meq/L for the Larson-Skold ratio
 
     // Called at the end of every completed step of calcindices (measured pH and each sweep point),
     // never for a step that faulted. The main window sets it to enable its result commands.
@@ -180,9 +180,9 @@ public:
 private:
     void checkstep() const;
     void startcalculation();
-    void stepconstants();                    // calcconstants within the calculation under way
-    void stepindices(const stepinputs& in);  // calcindices within the calculation under way
-    void measuredcarbonate(int i);  // calk, ctden and ct at element i
+    void stepconstants();                   // calcconstants within the calculation under way
+    void stepindices(const stepinputs& in); // calcindices within the calculation under way
+    void measuredcarbonate(int i);          // calk, ctden and ct at element i
     void carbonateatph(const std::string& phtext);
 
     // What the steps of the calculation under way share, each group kept by the first step that

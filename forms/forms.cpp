@@ -21,9 +21,15 @@ control::control(form& owner, const design& d)
 {
 }
 
-void control::notify(prop p) { owner_.sys().view().changed(*this, p); }
+void control::notify(prop p)
+{
+    owner_.sys().view().changed(*this, p);
+}
 
-void control::raise(const std::string& event) { owner_.raise(d_.name, event); }
+void control::raise(const std::string& event)
+{
+    owner_.raise(d_.name, event);
+}
 
 void control::setenabled(bool b)
 {
@@ -65,10 +71,26 @@ void control::setbold(bool b)
     notify(prop::font);
 }
 
-void control::setleft(double v) { left_ = v; notify(prop::geometry); }
-void control::settop(double v) { top_ = v; notify(prop::geometry); }
-void control::setwidth(double v) { width_ = v; notify(prop::geometry); }
-void control::setheight(double v) { height_ = v; notify(prop::geometry); }
+void control::setleft(double v)
+{
+    left_ = v;
+    notify(prop::geometry);
+}
+void control::settop(double v)
+{
+    top_ = v;
+    notify(prop::geometry);
+}
+void control::setwidth(double v)
+{
+    width_ = v;
+    notify(prop::geometry);
+}
+void control::setheight(double v)
+{
+    height_ = v;
+    notify(prop::geometry);
+}
 
 bool control::usable() const
 {
@@ -106,7 +128,10 @@ void captioned::setcaption(const std::string& s)
     notify(prop::caption);
 }
 
-void button::click() { raise("click"); }
+void button::click()
+{
+    raise("click");
+}
 
 checkbox::checkbox(form& owner, const design& d) : captioned(owner, d), value_(d.value) {}
 
@@ -119,7 +144,10 @@ void checkbox::setvalue(int v)
     raise("click");
 }
 
-void checkbox::click() { setvalue(value_ == 1 ? 0 : 1); }
+void checkbox::click()
+{
+    setvalue(value_ == 1 ? 0 : 1);
+}
 
 optionbutton::optionbutton(form& owner, const design& d) : captioned(owner, d), value_(d.value != 0) {}
 
@@ -227,7 +255,10 @@ const sbpanel& statusbar::panel(int index) const
     return panels_[static_cast<size_t>(index - 1)];
 }
 
-const std::string& statusbar::paneltext(int index) const { return panel(index).text; }
+const std::string& statusbar::paneltext(int index) const
+{
+    return panel(index).text;
+}
 
 void statusbar::setpaneltext(int index, const std::string& s)
 {
@@ -239,7 +270,10 @@ void statusbar::setpaneltext(int index, const std::string& s)
     notify(prop::panels);
 }
 
-tabstrip::tabstrip(form& owner, const design& d) : control(owner, d), tabs_(d.items), selected_(d.value > 0 ? d.value : 1) {}
+tabstrip::tabstrip(form& owner, const design& d)
+    : control(owner, d), tabs_(d.items), selected_(d.value > 0 ? d.value : 1)
+{
+}
 
 void tabstrip::setselected(int i)
 {
@@ -258,7 +292,10 @@ form::form(windows& sys, std::string name) : sys_(sys), name_(std::move(name)) {
 
 form::~form() = default;
 
-services& form::svc() const { return sys_.svc(); }
+services& form::svc() const
+{
+    return sys_.svc();
+}
 
 static std::unique_ptr<control> makecontrol(form& f, const design& d)
 {
@@ -323,7 +360,7 @@ void form::show()
         owner_ = nullptr;
         sys_.view().shown(*this);
     } else {
-        sys_.view().shown(*this);  // brings it to the front
+        sys_.view().shown(*this); // brings it to the front
     }
 }
 
@@ -392,10 +429,30 @@ void form::setbackcolor(colour c)
     sys_.view().formchanged(*this, prop::backcolor);
 }
 
-void form::setleft(double v) { load(); left_ = v; sys_.view().formchanged(*this, prop::geometry); }
-void form::settop(double v) { load(); top_ = v; sys_.view().formchanged(*this, prop::geometry); }
-void form::setwidth(double v) { load(); width_ = v; sys_.view().formchanged(*this, prop::geometry); }
-void form::setheight(double v) { load(); height_ = v; sys_.view().formchanged(*this, prop::geometry); }
+void form::setleft(double v)
+{
+    load();
+    left_ = v;
+    sys_.view().formchanged(*this, prop::geometry);
+}
+void form::settop(double v)
+{
+    load();
+    top_ = v;
+    sys_.view().formchanged(*this, prop::geometry);
+}
+void form::setwidth(double v)
+{
+    load();
+    width_ = v;
+    sys_.view().formchanged(*this, prop::geometry);
+}
+void form::setheight(double v)
+{
+    load();
+    height_ = v;
+    sys_.view().formchanged(*this, prop::geometry);
+}
 
 void form::placed(double l, double t, double w, double h)
 {
@@ -414,9 +471,15 @@ control& form::get(const std::string& n)
     return *it->second;
 }
 
-void form::declare(design d) { declared_.push_back(std::move(d)); }
+void form::declare(design d)
+{
+    declared_.push_back(std::move(d));
+}
 
-bool form::has(const std::string& n) const { return controls_.count(n) != 0; }
+bool form::has(const std::string& n) const
+{
+    return controls_.count(n) != 0;
+}
 
 std::vector<control*> form::taborder()
 {

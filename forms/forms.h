@@ -22,23 +22,50 @@
 
 #include "services.h"
 
-using colour = std::uint32_t;  // 0x00BBGGRR; the high bit marks a system colour
+using colour = std::uint32_t; // 0x00BBGGRR; the high bit marks a system colour
 
 constexpr colour colbuttonface = 0x8000000F;
 constexpr colour coltooltip = 0x80000018;
 constexpr colour colwindow = 0x80000005;
 constexpr colour colwindowtext = 0x80000008;
-constexpr colour coldefault = 0xFFFFFFFF;  // in a design row: the platform's default for the kind
+constexpr colour coldefault = 0xFFFFFFFF; // in a design row: the platform's default for the kind
 
-enum class ctlkind { textbox, label, frame, button, checkbox, option, combo, picture, menuitem, toolbar, statusbar,
-                     line, tabstrip };
+enum class ctlkind {
+    textbox,
+    label,
+    frame,
+    button,
+    checkbox,
+    option,
+    combo,
+    picture,
+    menuitem,
+    toolbar,
+    statusbar,
+    line,
+    tabstrip
+};
 
 // What changed, for the viewer.
-enum class prop { text, caption, enabled, visible, backcolor, forecolor, geometry, font, value, checked, panels,
-                  buttons, tabs, items };
+enum class prop {
+    text,
+    caption,
+    enabled,
+    visible,
+    backcolor,
+    forecolor,
+    geometry,
+    font,
+    value,
+    checked,
+    panels,
+    buttons,
+    tabs,
+    items
+};
 
 struct fontspec {
-    std::string name{};  // empty: the window's default font
+    std::string name{}; // empty: the window's default font
     double size = 8.25;
     bool bold = false;
     bool italic = false;
@@ -49,7 +76,7 @@ enum class halign { left, centre, right };
 struct tbbutton {
     std::string key{};
     std::string tooltip{};
-    std::string image{};     // key into the program's image list
+    std::string image{}; // key into the program's image list
     bool separator = false;
     bool enabled = true;
 };
@@ -68,10 +95,10 @@ struct sbpanel {
 struct design {
     std::string name{};
     ctlkind kind = ctlkind::label;
-    std::string container{};            // empty: the window itself; for a menu item, its parent menu
-    std::string caption{};              // caption of labels, frames, buttons, menus; initial text of a text box
+    std::string container{}; // empty: the window itself; for a menu item, its parent menu
+    std::string caption{};   // caption of labels, frames, buttons, menus; initial text of a text box
     double left = 0, top = 0, width = 0, height = 0;
-    int tab = -1;                     // position in the window's tab order; -1: not a tab stop
+    int tab = -1; // position in the window's tab order; -1: not a tab stop
     std::string tooltip{};
     colour back = coldefault;
     colour fore = coldefault;
@@ -81,37 +108,37 @@ struct design {
     // Text boxes.
     bool multiline = false;
     bool scrollh = false, scrollv = false;
-    bool locked = false;              // read-only for the user
+    bool locked = false; // read-only for the user
     // Labels.
     halign align = halign::left;
     bool autosize = false;
-    bool border = false;              // labels, pictures
+    bool border = false; // labels, pictures
     // Buttons.
-    bool graphical = false;           // BackColor shows
+    bool graphical = false; // BackColor shows
     bool isdefault = false, iscancel = false;
     // Check boxes, option buttons, menu items.
-    int value = 0;                    // check box 0 or 1; option button 1 selected
-    bool checked = false;             // menu item
-    std::string shortcut{};             // menu item, e.g. "Ctrl+N"
-    bool separator = false;           // menu item shown as a separator
+    int value = 0;          // check box 0 or 1; option button 1 selected
+    bool checked = false;   // menu item
+    std::string shortcut{}; // menu item, e.g. "Ctrl+N"
+    bool separator = false; // menu item shown as a separator
     // Pictures.
-    std::string image{};                // key into the program's images
+    std::string image{}; // key into the program's images
     bool stretch = false;
     // Tool bars, status bars, tab strips, combo boxes.
     std::vector<tbbutton> buttons{};
     std::vector<sbpanel> panels{};
-    std::vector<std::string> items{};  // tab captions or combo entries
+    std::vector<std::string> items{}; // tab captions or combo entries
 };
 
 struct formdesign {
     std::string caption{};
-    double clientwidth = 0, clientheight = 0;  // twips
+    double clientwidth = 0, clientheight = 0; // twips
     colour back = coldefault;
     enum class border { sizable, fixedsingle, fixeddialog, none } style = border::sizable;
     bool minbutton = true, maxbutton = true;
-    bool keypreview = false;          // the window sees key presses before its controls
+    bool keypreview = false; // the window sees key presses before its controls
     fontspec font{};
-    std::string icon{};                 // image key of the window's icon
+    std::string icon{}; // image key of the window's icon
 };
 
 class form;
@@ -156,7 +183,7 @@ public:
 
 protected:
     void notify(prop p);
-    void raise(const std::string& event);  // runs the form's handler for this control and event, if any
+    void raise(const std::string& event); // runs the form's handler for this control and event, if any
 
 private:
     friend class form;
@@ -190,23 +217,31 @@ private:
     std::string caption_;
 };
 
-class label : public captioned { using captioned::captioned; };
-class frame : public captioned { using captioned::captioned; };
-class picture : public control { using control::control; };
-class line : public control { using control::control; };
+class label : public captioned {
+    using captioned::captioned;
+};
+class frame : public captioned {
+    using captioned::captioned;
+};
+class picture : public control {
+    using control::control;
+};
+class line : public control {
+    using control::control;
+};
 
 class button : public captioned {
 public:
     using captioned::captioned;
-    void click();  // raises "click"; the user's press arrives here too
+    void click(); // raises "click"; the user's press arrives here too
 };
 
 class checkbox : public captioned {
 public:
     checkbox(form& owner, const design& d);
     int value() const { return value_; }
-    void setvalue(int v);  // raises "click" when the value changes
-    void click();          // the user's click: toggles, which raises "click"
+    void setvalue(int v); // raises "click" when the value changes
+    void click();         // the user's click: toggles, which raises "click"
 
 private:
     int value_;
@@ -249,7 +284,7 @@ public:
     menuitem(form& owner, const design& d);
     bool checked() const { return checked_; }
     void setchecked(bool b);
-    void click();  // raises "click" when usable (enabled and its menus enabled)
+    void click(); // raises "click" when usable (enabled and its menus enabled)
 
 private:
     bool checked_;
@@ -259,7 +294,7 @@ class toolbar : public control {
 public:
     toolbar(form& owner, const design& d);
     int count() const { return static_cast<int>(buttons_.size()); }
-    const tbbutton& button(int index) const;          // from 1
+    const tbbutton& button(int index) const; // from 1
     void setbuttonenabled(int index, bool b);
     // The click of button `index`: raises the toolbar's "buttonclick" handler with the button's key
     // (a separator has none and raises nothing).
@@ -273,7 +308,7 @@ class statusbar : public control {
 public:
     statusbar(form& owner, const design& d);
     int count() const { return static_cast<int>(panels_.size()); }
-    const sbpanel& panel(int index) const;            // from 1
+    const sbpanel& panel(int index) const; // from 1
     const std::string& paneltext(int index) const;
     void setpaneltext(int index, const std::string& s);
 
@@ -285,8 +320,8 @@ class tabstrip : public control {
 public:
     tabstrip(form& owner, const design& d);
     const std::vector<std::string>& tabs() const { return tabs_; }
-    int selected() const { return selected_; }        // from 1
-    void setselected(int i);                          // raises "click"
+    int selected() const { return selected_; } // from 1
+    void setselected(int i);                   // raises "click"
 
 private:
     std::vector<std::string> tabs_;
@@ -323,11 +358,11 @@ public:
     services& svc() const;
 
     bool loaded() const { return loaded_; }
-    void load();                          // nothing when already loaded
-    void show();                          // modeless
-    void showmodal(form& owner);          // returns when this window is closed or hidden
+    void load();                 // nothing when already loaded
+    void show();                 // modeless
+    void showmodal(form& owner); // returns when this window is closed or hidden
     void hide();
-    void close();                         // runs the unload handling, discards the controls
+    void close(); // runs the unload handling, discards the controls
     bool visible() const { return visible_; }
     bool modal() const { return modal_; }
     form* modalowner() const { return owner_; }
@@ -338,21 +373,37 @@ public:
     void setbackcolor(colour c);
     // Outer position and size in twips. The client size comes from the design; the backend keeps
     // these in step with where the user has put the window.
-    double left() { load(); return left_; }
-    double top() { load(); return top_; }
-    double width() { load(); return width_; }
-    double height() { load(); return height_; }
+    double left()
+    {
+        load();
+        return left_;
+    }
+    double top()
+    {
+        load();
+        return top_;
+    }
+    double width()
+    {
+        load();
+        return width_;
+    }
+    double height()
+    {
+        load();
+        return height_;
+    }
     void setleft(double v);
     void settop(double v);
     void setwidth(double v);
     void setheight(double v);
-    void placed(double l, double t, double w, double h);  // the backend reports a move; no echo
+    void placed(double l, double t, double w, double h); // the backend reports a move; no echo
     winstate windowstate() const { return state_; }
-    void setwindowstate(winstate s) { state_ = s; }        // the backend reports minimising
+    void setwindowstate(winstate s) { state_ = s; } // the backend reports minimising
 
     const formdesign& fdesign() const { return fdesign_; }
 
-    control& get(const std::string& name);              // loads the window if needed
+    control& get(const std::string& name); // loads the window if needed
     bool has(const std::string& name) const;
     // The control as the class of its kind; std::logic_error when it is of another kind.
     template <class T> T& ctl(const std::string& name);
@@ -403,8 +454,10 @@ private:
 
 // The kind each control class is made for.
 template <class T> struct kindtrait;
-#define TW_KIND(type, k) \
-    template <> struct kindtrait<type> { static constexpr ctlkind value = ctlkind::k; };
+#define TW_KIND(type, k)                                                                                               \
+    template <> struct kindtrait<type> {                                                                               \
+        static constexpr ctlkind value = ctlkind::k;                                                                   \
+    };
 TW_KIND(textbox, textbox)
 TW_KIND(label, label)
 TW_KIND(frame, frame)
@@ -429,16 +482,21 @@ template <class T> T& as(control& c)
         return *p;
     throw std::logic_error("control " + c.owner().name() + "." + c.name() + " is not of the kind asked for");
 }
-template <class T> const T& as(const control& c) { return as<T>(const_cast<control&>(c)); }
+template <class T> const T& as(const control& c)
+{
+    return as<T>(const_cast<control&>(c));
+}
 
-template <class T> T& form::ctl(const std::string& name) { return as<T>(get(name)); }
+template <class T> T& form::ctl(const std::string& name)
+{
+    return as<T>(get(name));
+}
 
 // A control declared once, as a member of its window's class: the declaration gives the design
 // row (its name and, from T, its kind), in the order of the window's control table, and the
 // member is the typed accessor, txtt(), which loads the window as any use of a control does.
 // TW_CONTROL(textbox, txtt, {.container = "Frame4", .left = 2040, ...}) declares one.
-template <class T>
-class ctlref {
+template <class T> class ctlref {
 public:
     ctlref(form& f, const char* name, design d) : form_(&f), name_(name)
     {
@@ -457,7 +515,11 @@ private:
 // The row is built in a function of its own that cannot throw (a window that cannot build its table
 // cannot be shown), so the window's constructor holds no half-built rows to clean up: a hundred of
 // them in one constructor defeat GCC's flow analysis, which then warns of their strings.
-#define TW_CONTROL(type, id, ...) ctlref<type> id{*this, #id, []() noexcept { return design(__VA_ARGS__); }()}
+#define TW_CONTROL(type, id, ...)                                                                                      \
+    ctlref<type> id                                                                                                    \
+    {                                                                                                                  \
+        *this, #id, []() noexcept { return design(__VA_ARGS__); }()                                                    \
+    }
 
 // Rows that a window builds from a table of its own (one per index, say), declared in their place
 // among the window's controls and reached by name.

@@ -13,10 +13,10 @@ class control;
 class form;
 
 struct screeninfo {
-    double widthtwips = 15360;   // 1024 pixels at 15 twips per pixel
-    double heighttwips = 11520;  // 768 pixels
-    double tppx = 15;            // twips per pixel, horizontally
-    double tppy = 15;            // and vertically
+    double widthtwips = 15360;  // 1024 pixels at 15 twips per pixel
+    double heighttwips = 11520; // 768 pixels
+    double tppx = 15;           // twips per pixel, horizontally
+    double tppy = 15;           // and vertically
 };
 
 enum class msgicon { none = 0, information = 64 };
@@ -30,7 +30,7 @@ struct platformfailure : std::runtime_error {
 // A bitmap the platform captured. The program only measures it and hands it to the printer; the
 // pixels are the backend's own.
 struct bitmap {
-    int width = 0, height = 0;  // pixels
+    int width = 0, height = 0; // pixels
     std::shared_ptr<const void> pixels;
 };
 
@@ -71,7 +71,7 @@ public:
 };
 
 struct printchoice {
-    bool accepted = false;  // OK pressed; the dialog's values are read either way
+    bool accepted = false; // OK pressed; the dialog's values are read either way
     int copies = 1;
 };
 

@@ -31,7 +31,10 @@ std::string num(double x)
     return std::string(b, r.ptr);
 }
 
-bool negativezero(double x) { return x == 0 && std::signbit(x); }
+bool negativezero(double x)
+{
+    return x == 0 && std::signbit(x);
+}
 
 // The value a test reads: eight raw bytes, or the text as the C++ library reads it (which also
 // gives infinities and NaN).
@@ -124,7 +127,7 @@ void strict(std::string_view text, bool comma)
 
 void whole(double x)
 {
-    const double want = std::nearbyint(x);  // the default rounding: half to even
+    const double want = std::nearbyint(x); // the default rounding: half to even
     const bool fits = !std::isnan(x) && want >= -32768 && want <= 32767;
     try {
         const int16_t r = wholenumber(x);
@@ -263,8 +266,9 @@ void texts(double x, unsigned which)
     if (!faultsunlessfinite("indextext", x, [&] { indextext(d, x); }))
         shown("indextext " + d.key, indextext(d, x));
     if (!std::isfinite(x))
-        return;  // the chart holds only finite values
-    static const char* const patterns[] = {"0.000", "0.0000", "0.00000", "0.00E-00", "0.00E+00", "", "0.00E+00 ", "0.000 "};
+        return; // the chart holds only finite values
+    static const char* const patterns[] = {"0.000",    "0.0000", "0.00000",   "0.00E-00",
+                                           "0.00E+00", "",       "0.00E+00 ", "0.000 "};
     const std::string pattern = patterns[(which / 8) % std::size(patterns)];
     const std::string t = chartnumber(x, pattern);
     shown("chartnumber \"" + pattern + "\"", t);
@@ -297,7 +301,7 @@ void texts(double x, unsigned which)
         fail("chartnumber(" + num(x) + ", \"" + pattern + "\") wrote", t);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -49,31 +49,30 @@ namespace {
 
 // Every number the engine holds, by member.
 constexpr double engine::*scalars[] = {
-    &engine::t,      &engine::tk,      &engine::alk,     &engine::ca,     &engine::tds,     &engine::ec,
-    &engine::ec100,  &engine::so4,     &engine::cl,      &engine::mg,     &engine::k,       &engine::na,
-    &engine::zn,     &engine::al,      &engine::fe,      &engine::mn,     &engine::f,       &engine::no3,
-    &engine::no2,    &engine::co3mg,   &engine::hco3mg,  &engine::molca,  &engine::molmg,   &engine::molk,
-    &engine::molna,  &engine::molzn,   &engine::molal,   &engine::molfe,  &engine::molmn,   &engine::molcl,
-    &engine::molf,   &engine::molno3,  &engine::molno2,  &engine::molso4, &engine::molco3,  &engine::molhco3,
-    &engine::cahard, &engine::I,       &engine::A,       &engine::LanM,   &engine::LanD,    &engine::LanT,
-    &engine::k1,     &engine::k2,      &engine::kw,      &engine::ks,     &engine::pk1,     &engine::pk2,
-    &engine::pkw,    &engine::pks,     &engine::ck1,     &engine::ck2,    &engine::ckw,     &engine::cks,
-    &engine::pck2,   &engine::pckw,    &engine::pcks,    &engine::pca,    &engine::meqca,   &engine::meqmg,
-    &engine::meqal,  &engine::meqfe,   &engine::meqmn,   &engine::meqzn,  &engine::meqna,   &engine::meqk,
-    &engine::meqcl,  &engine::meqso4,  &engine::meqf,    &engine::meqno3, &engine::meqno2,  &engine::meqco3,
-    &engine::meqhco3, &engine::sumca,  &engine::suman,   &engine::diffpc, &engine::ct,      &engine::mea,
-    &engine::clmeq,  &engine::so4meq,
+    &engine::t,       &engine::tk,     &engine::alk,    &engine::ca,     &engine::tds,    &engine::ec,
+    &engine::ec100,   &engine::so4,    &engine::cl,     &engine::mg,     &engine::k,      &engine::na,
+    &engine::zn,      &engine::al,     &engine::fe,     &engine::mn,     &engine::f,      &engine::no3,
+    &engine::no2,     &engine::co3mg,  &engine::hco3mg, &engine::molca,  &engine::molmg,  &engine::molk,
+    &engine::molna,   &engine::molzn,  &engine::molal,  &engine::molfe,  &engine::molmn,  &engine::molcl,
+    &engine::molf,    &engine::molno3, &engine::molno2, &engine::molso4, &engine::molco3, &engine::molhco3,
+    &engine::cahard,  &engine::I,      &engine::A,      &engine::LanM,   &engine::LanD,   &engine::LanT,
+    &engine::k1,      &engine::k2,     &engine::kw,     &engine::ks,     &engine::pk1,    &engine::pk2,
+    &engine::pkw,     &engine::pks,    &engine::ck1,    &engine::ck2,    &engine::ckw,    &engine::cks,
+    &engine::pck2,    &engine::pckw,   &engine::pcks,   &engine::pca,    &engine::meqca,  &engine::meqmg,
+    &engine::meqal,   &engine::meqfe,  &engine::meqmn,  &engine::meqzn,  &engine::meqna,  &engine::meqk,
+    &engine::meqcl,   &engine::meqso4, &engine::meqf,   &engine::meqno3, &engine::meqno2, &engine::meqco3,
+    &engine::meqhco3, &engine::sumca,  &engine::suman,  &engine::diffpc, &engine::ct,     &engine::mea,
+    &engine::clmeq,   &engine::so4meq,
 };
 // The sweep's parameters, which Calculate takes from the Options dialog before it computes.
 constexpr double engine::*sweepparams[] = {&engine::initialph, &engine::incrementph, &engine::stepnum};
 constexpr steparray engine::*arrays[] = {
-    &engine::ph,     &engine::ch,    &engine::oh,      &engine::a0,      &engine::a1,    &engine::a2,
-    &engine::h2co3,  &engine::hco3,  &engine::co3,     &engine::phs,     &engine::li,    &engine::ri,
-    &engine::psi,    &engine::dfi,   &engine::me,      &engine::ai,      &engine::lr,    &engine::sl,
-    &engine::alkmol, &engine::calk,  &engine::ctden,   &engine::co3half, &engine::alkmg, &engine::alkeq,
-    &engine::alk2,   &engine::palk,  &engine::pheq,    &engine::meb,     &engine::mec,   &engine::hco3meq,
+    &engine::ph,     &engine::ch,   &engine::oh,    &engine::a0,      &engine::a1,    &engine::a2,
+    &engine::h2co3,  &engine::hco3, &engine::co3,   &engine::phs,     &engine::li,    &engine::ri,
+    &engine::psi,    &engine::dfi,  &engine::me,    &engine::ai,      &engine::lr,    &engine::sl,
+    &engine::alkmol, &engine::calk, &engine::ctden, &engine::co3half, &engine::alkmg, &engine::alkeq,
+    &engine::alk2,   &engine::palk, &engine::pheq,  &engine::meb,     &engine::mec,   &engine::hco3meq,
 };
-
 
 void checkengine(const engine& e)
 {
@@ -281,7 +280,14 @@ char keystroke(char c)
     if (c < ' ' || c > '~')
         return 0;
     switch (c) {
-    case 'n': case 'N': case 'a': case 'A': case 'i': case 'I': case 'f': case 'F': return 'x';
+    case 'n':
+    case 'N':
+    case 'a':
+    case 'A':
+    case 'i':
+    case 'I':
+    case 'f':
+    case 'F': return 'x';
     default: return c;
     }
 }
@@ -329,7 +335,7 @@ void type(control& c, std::string_view keys)
         }
         settext(c, t);
         if (!c.owner().loaded())
-            return;  // a handler closed the window
+            return; // a handler closed the window
     }
 }
 
@@ -346,7 +352,7 @@ std::vector<std::string_view> words(std::string_view line, size_t most)
         line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
     }
     if (!line.empty())
-        w.push_back(line);  // the rest, blanks and all
+        w.push_back(line); // the rest, blanks and all
     return w;
 }
 
@@ -372,7 +378,7 @@ void answer(recordingservices& svc, platform& pf, const std::vector<std::string_
         svc.savefails = v == "fail";
         svc.savename.reset();
         if (v != "cancel" && v != "fail") {
-            std::string name;  // typed into the dialog
+            std::string name; // typed into the dialog
             for (char c : v)
                 if (const char key = keystroke(c))
                     name += key;
@@ -389,7 +395,7 @@ void answer(recordingservices& svc, platform& pf, const std::vector<std::string_
         svc.unwritable.clear();
         if (v == "fail" && svc.savename) {
             svc.unwritable[*svc.savename] = "";
-            svc.unwritable[*svc.savename + ".doc"] = "";  // the report adds its extension
+            svc.unwritable[*svc.savename + ".doc"] = ""; // the report adds its extension
         }
     } else if (what == "gif") {
         pf.gifok = v != "fail";
@@ -432,8 +438,7 @@ bool step(program& app, recordingservices& svc, platform& pf, std::string_view l
             const int n = number(w[2], -1);
             if (c->kind() == ctlkind::combo && n >= 0 && n < static_cast<int>(as<combobox>(*c).items().size()))
                 as<combobox>(*c).setlistindex(n);
-            else if (c->kind() == ctlkind::tabstrip && n >= 1 &&
-                     n <= static_cast<int>(as<tabstrip>(*c).tabs().size()))
+            else if (c->kind() == ctlkind::tabstrip && n >= 1 && n <= static_cast<int>(as<tabstrip>(*c).tabs().size()))
                 as<tabstrip>(*c).setselected(n);
         }
     } else if (verb == "tool" && w.size() >= 2) {
@@ -454,7 +459,7 @@ bool step(program& app, recordingservices& svc, platform& pf, std::string_view l
     return app.mainform.loaded();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -504,7 +509,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         // A calculation that cannot be done leaves everything as it was.
         for (size_t i = asked; i < svc.messages.size(); ++i)
-            if (command && svc.messages[i].text.starts_with("The calculation is not possible") && snapshot(app) != before)
+            if (command && svc.messages[i].text.starts_with("The calculation is not possible") &&
+                snapshot(app) != before)
                 fail("a failed calculation changed the program's state", line);
         checkshown(app, svc, pf, messagesseen);
     }

@@ -10,7 +10,10 @@
 
 namespace fuzzcheck {
 
-inline bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool isletter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Why `s` is not fit to be shown; nullptr when it is.
 inline const char* unfit(std::string_view s)
@@ -62,4 +65,4 @@ inline void shown(std::string_view where, std::string_view text)
         fail(std::string(where) + " shows " + why, text);
 }
 
-}  // namespace fuzzcheck
+} // namespace fuzzcheck

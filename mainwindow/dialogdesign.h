@@ -11,8 +11,12 @@
 // area.
 inline formdesign dialogdesign(const std::string& caption, double width, double height, bool keypreview = false)
 {
-    return {.caption = caption, .clientwidth = width, .clientheight = height,
-            .style = formdesign::border::fixeddialog, .minbutton = false, .maxbutton = false,
+    return {.caption = caption,
+            .clientwidth = width,
+            .clientheight = height,
+            .style = formdesign::border::fixeddialog,
+            .minbutton = false,
+            .maxbutton = false,
             .keypreview = keypreview};
 }
 

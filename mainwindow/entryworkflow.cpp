@@ -28,9 +28,9 @@ const std::string phoutofrange = "pH must be a positive number up to 14 .";
 
 // Which of the shared steps a box runs besides checkentry and edittail.
 enum class boxrole {
-    required,  // checkready and checkempty
-    anion,     // txtcl, txtso4: checkready (with its Larson-Skold step), no checkempty
-    optional,  // neither
+    required, // checkready and checkempty
+    anion,    // txtcl, txtso4: checkready (with its Larson-Skold step), no checkempty
+    optional, // neither
 };
 
 void entrychange(frmMain& m, textbox& box, boxrole role)
@@ -53,7 +53,7 @@ constexpr ctlnames langlrset = {"txtt", "txtph", "txtalk", "txtca", "txttds", "t
 constexpr ctlnames russet = {"txtt", "txtph", "txtalk", "txtca", "txtec"};
 constexpr ctlnames ruslrset = {"txtt", "txtph", "txtalk", "txtca", "txtec", "txtcl", "txtso4"};
 
-}  // namespace
+} // namespace
 
 bool frmMain::checkentry(textbox& box)
 {
@@ -146,26 +146,86 @@ void frmMain::checkempty(textbox& box)
         cmdread().setenabled(false);
 }
 
-void frmMain::txtt_Change() { entrychange(*this, txtt(), boxrole::required); }
-void frmMain::txtph_Change() { entrychange(*this, txtph(), boxrole::required); }
-void frmMain::txtalk_Change() { entrychange(*this, txtalk(), boxrole::required); }
-void frmMain::txtca_Change() { entrychange(*this, txtca(), boxrole::required); }
-void frmMain::txttds_Change() { entrychange(*this, txttds(), boxrole::required); }
-void frmMain::txtec_Change() { entrychange(*this, txtec(), boxrole::required); }
-void frmMain::txtcl_Change() { entrychange(*this, txtcl(), boxrole::anion); }
-void frmMain::txtso4_Change() { entrychange(*this, txtso4(), boxrole::anion); }
-void frmMain::txtmg_Change() { entrychange(*this, txtmg(), boxrole::optional); }
-void frmMain::txtk_Change() { entrychange(*this, txtk(), boxrole::optional); }
-void frmMain::txtna_Change() { entrychange(*this, txtna(), boxrole::optional); }
-void frmMain::txtzn_Change() { entrychange(*this, txtzn(), boxrole::optional); }
-void frmMain::txtmn_Change() { entrychange(*this, txtmn(), boxrole::optional); }
-void frmMain::txtfe_Change() { entrychange(*this, txtfe(), boxrole::optional); }
-void frmMain::txtal_Change() { entrychange(*this, txtal(), boxrole::optional); }
-void frmMain::txthco3_Change() { entrychange(*this, txthco3(), boxrole::optional); }
-void frmMain::txtco3_Change() { entrychange(*this, txtco3(), boxrole::optional); }
-void frmMain::txtno2_Change() { entrychange(*this, txtno2(), boxrole::optional); }
-void frmMain::txtno3_Change() { entrychange(*this, txtno3(), boxrole::optional); }
-void frmMain::txtf_Change() { entrychange(*this, txtf(), boxrole::optional); }
+void frmMain::txtt_Change()
+{
+    entrychange(*this, txtt(), boxrole::required);
+}
+void frmMain::txtph_Change()
+{
+    entrychange(*this, txtph(), boxrole::required);
+}
+void frmMain::txtalk_Change()
+{
+    entrychange(*this, txtalk(), boxrole::required);
+}
+void frmMain::txtca_Change()
+{
+    entrychange(*this, txtca(), boxrole::required);
+}
+void frmMain::txttds_Change()
+{
+    entrychange(*this, txttds(), boxrole::required);
+}
+void frmMain::txtec_Change()
+{
+    entrychange(*this, txtec(), boxrole::required);
+}
+void frmMain::txtcl_Change()
+{
+    entrychange(*this, txtcl(), boxrole::anion);
+}
+void frmMain::txtso4_Change()
+{
+    entrychange(*this, txtso4(), boxrole::anion);
+}
+void frmMain::txtmg_Change()
+{
+    entrychange(*this, txtmg(), boxrole::optional);
+}
+void frmMain::txtk_Change()
+{
+    entrychange(*this, txtk(), boxrole::optional);
+}
+void frmMain::txtna_Change()
+{
+    entrychange(*this, txtna(), boxrole::optional);
+}
+void frmMain::txtzn_Change()
+{
+    entrychange(*this, txtzn(), boxrole::optional);
+}
+void frmMain::txtmn_Change()
+{
+    entrychange(*this, txtmn(), boxrole::optional);
+}
+void frmMain::txtfe_Change()
+{
+    entrychange(*this, txtfe(), boxrole::optional);
+}
+void frmMain::txtal_Change()
+{
+    entrychange(*this, txtal(), boxrole::optional);
+}
+void frmMain::txthco3_Change()
+{
+    entrychange(*this, txthco3(), boxrole::optional);
+}
+void frmMain::txtco3_Change()
+{
+    entrychange(*this, txtco3(), boxrole::optional);
+}
+void frmMain::txtno2_Change()
+{
+    entrychange(*this, txtno2(), boxrole::optional);
+}
+void frmMain::txtno3_Change()
+{
+    entrychange(*this, txtno3(), boxrole::optional);
+}
+void frmMain::txtf_Change()
+{
+    entrychange(*this, txtf(), boxrole::optional);
+}
 
 // ---- Read Data and Calculate ----------------------------------------------------------------
 
@@ -181,23 +241,26 @@ const std::string sweeptrap = "there are not ralationship between alkalinity and
 const std::string sweepnotnumbers =
     "The pH sweep values in Options must be numbers: Start pH, pH increment and Step numbers.";
 const std::string impossible = "The calculation is not possible: ";
-const std::string impossiblegeneric = "The calculation is not possible with the values entered. Please check the analysis.";
+const std::string impossiblegeneric =
+    "The calculation is not possible with the values entered. Please check the analysis.";
 
-constexpr int lastelement = 140;  // the step arrays end at element 140
+constexpr int lastelement = 140; // the step arrays end at element 140
 
 // Where a fault came from, which decides the inputs that can have caused it.
 enum class faultphase { activity, balance, measured };
 
-double boxvalue(textbox& box) { return box.text().empty() ? 0 : leadingnumber(box.text()); }
+double boxvalue(textbox& box)
+{
+    return box.text().empty() ? 0 : leadingnumber(box.text());
+}
 
 // The ions of a full analysis by name, for pointing at a negative entry.
 std::vector<std::string> negativeions(const engine& e)
 {
     const std::pair<const char*, double> ions[] = {
-        {"calcium", e.ca},     {"magnesium", e.mg},     {"aluminium", e.al},   {"iron", e.fe},
-        {"manganese", e.mn},   {"zinc", e.zn},          {"sodium", e.na},      {"potassium", e.k},
-        {"sulphate", e.so4},   {"chloride", e.cl},      {"fluoride", e.f},     {"nitrate", e.no3},
-        {"nitrite", e.no2},    {"carbonate", e.co3mg},  {"bicarbonate", e.hco3mg},
+        {"calcium", e.ca}, {"magnesium", e.mg}, {"aluminium", e.al}, {"iron", e.fe},         {"manganese", e.mn},
+        {"zinc", e.zn},    {"sodium", e.na},    {"potassium", e.k},  {"sulphate", e.so4},    {"chloride", e.cl},
+        {"fluoride", e.f}, {"nitrate", e.no3},  {"nitrite", e.no2},  {"carbonate", e.co3mg}, {"bicarbonate", e.hco3mg},
     };
     std::vector<std::string> names;
     for (const auto& [name, value] : ions)
@@ -210,8 +273,7 @@ std::vector<std::string> negativeions(const engine& e)
 // order its formulas meet them: ionic strength (its square root), temperature (van't Hoff
 // factors, Davies constant), the activity coefficients, calcium (pCa), alkalinity (pAlk),
 // the ion sums (percent difference) and an entered bicarbonate (Larson-Skold ratio).
-std::string faulttext(const engine& e, const ionicflags& eq, const calcfault& f, faultphase phase,
-                      bool hco3entered)
+std::string faulttext(const engine& e, const ionicflags& eq, const calcfault& f, faultphase phase, bool hco3entered)
 {
     auto why = [](const std::string& s) { return impossible + s; };
     if (phase == faultphase::activity && f.fault == calcfault::kind::sqrtdomain) {
@@ -249,7 +311,10 @@ std::string faulttext(const engine& e, const ionicflags& eq, const calcfault& f,
     return impossiblegeneric;
 }
 
-void tellimpossible(frmMain& m, const std::string& text) { m.svc().msgbox(text, msgicon::information, apptitle); }
+void tellimpossible(frmMain& m, const std::string& text)
+{
+    m.svc().msgbox(text, msgicon::information, apptitle);
+}
 
 // The main-window effects of every completed calculation step: the results can be shown, saved
 // and printed, and after a sweep charted.
@@ -277,7 +342,7 @@ void refreshaccuracy(frmMain& m)
     m.txtdiff().settext(shortesttext(roundhalfeven(e.diffpc, 5)));
 }
 
-}  // namespace
+} // namespace
 
 void frmMain::cmdread_Click()
 {
@@ -405,9 +470,8 @@ void frmMain::cmdcalc_Click()
     }
 
     eng.onstepdone = [this] { stepdone(*this); };
-    const stepinputs in{.islewis = ionic.islewis,
-                        .txthco3empty = txthco3().text().empty(),
-                        .txtco3empty = txtco3().text().empty()};
+    const stepinputs in{
+        .islewis = ionic.islewis, .txthco3empty = txthco3().text().empty(), .txtco3empty = txtco3().text().empty()};
     {
         const engine before = eng;
         try {

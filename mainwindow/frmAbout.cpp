@@ -16,4 +16,7 @@ void frmAbout::formload()
     lblTitle().setcaption(apptitle);
 }
 
-void frmAbout::cmdOK_Click() { close(); }
+void frmAbout::cmdOK_Click()
+{
+    close();
+}

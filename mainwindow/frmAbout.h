@@ -32,8 +32,13 @@ public:
 protected:
     formdesign makeformdesign() const override
     {
-        return {.caption = "", .clientwidth = 6075, .clientheight = 3480, .style = formdesign::border::fixeddialog,
-                .minbutton = false, .maxbutton = false, .icon = "icon"};
+        return {.caption = "",
+                .clientwidth = 6075,
+                .clientheight = 3480,
+                .style = formdesign::border::fixeddialog,
+                .minbutton = false,
+                .maxbutton = false,
+                .icon = "icon"};
     }
     void formload() override;
 };

@@ -57,6 +57,7 @@ frmMain::frmMain(windows& sys, frmionic& ionicdlg, frmactivity& activitydlg, frm
 // was; the first one loads the window, so its load handling runs before any geometry changes.
 void frmMain::compactlayout()
 {
+    // clang-format off
     frawater().setheight(4815); frawater().setwidth(8175); frawater().settop(480); frawater().setleft(360);
     Frame4().setheight(1455); Frame4().setwidth(3855); Frame4().settop(240); Frame4().setleft(120);
     frasample().setheight(1600); frasample().setwidth(6600); frasample().settop(5500); frasample().setleft(360);
@@ -76,10 +77,14 @@ void frmMain::compactlayout()
     setheight(8500);  // outer height: borders, caption and menu bar included
     cmdaccuracy().settop(4500); cmdaccuracy().setheight(450);
     setleft(400); settop(100);
+    // clang-format on
 }
 
 // Relative file names (the report, the chart picture) then resolve next to the program.
-void frmMain::formload() { svc().setcurrentfolder(svc().programfolder()); }
+void frmMain::formload()
+{
+    svc().setcurrentfolder(svc().programfolder());
+}
 
 void frmMain::formunload()
 {
@@ -116,17 +121,38 @@ void frmMain::mnuhelpcontents_Click()
     svc().msgbox(" There have been no Help associated with this project yet.", msgicon::information, caption());
 }
 
-void frmMain::mnuHelpAbout_Click() { about.showmodal(*this); }
+void frmMain::mnuHelpAbout_Click()
+{
+    about.showmodal(*this);
+}
 
-void frmMain::mnuFileExit_Click() { close(); }
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
 
 // Each dialog opens modeless and without owner.
-void frmMain::mnusettingis_Click() { ionic.show(); }
-void frmMain::mnusittingac_Click() { activity.show(); }
-void frmMain::mnuoptionoptions_Click() { options.open(); }
-void frmMain::mnuFileProperties_Click() { properties.open(); }
+void frmMain::mnusettingis_Click()
+{
+    ionic.show();
+}
+void frmMain::mnusittingac_Click()
+{
+    activity.show();
+}
+void frmMain::mnuoptionoptions_Click()
+{
+    options.open();
+}
+void frmMain::mnuFileProperties_Click()
+{
+    properties.open();
+}
 
-void frmMain::printdata() { results.printdata(); }
+void frmMain::printdata()
+{
+    results.printdata();
+}
 
 void frmMain::cmdshow_Click()
 {
@@ -137,8 +163,14 @@ void frmMain::cmdshow_Click()
     results.showresults();
 }
 
-void frmMain::mnuFileSave_Click() { results.saveresults(reportfrom::menu); }
-void frmMain::mnuFilePrint_Click() { results.printresults(reportfrom::menu); }
+void frmMain::mnuFileSave_Click()
+{
+    results.saveresults(reportfrom::menu);
+}
+void frmMain::mnuFilePrint_Click()
+{
+    results.printresults(reportfrom::menu);
+}
 
 namespace {
 
@@ -153,7 +185,7 @@ template <class F> void quietly(F&& f)
     }
 }
 
-}  // namespace
+} // namespace
 
 void frmMain::tbToolBar_ButtonClick(const std::string& key)
 {
@@ -186,9 +218,9 @@ void frmMain::tbToolBar_ButtonClick(const std::string& key)
 // the settings, or Save and Print, which stay enabled once a calculation has run.
 void frmMain::mnuFileNew_Click()
 {
-    for (textbox* box : {&txttds(), &txtt(),  &txtph(),  &txtmg(),  &txtca(),  &txtalk(),  &txtal(),
-                         &txtfe(),  &txtmn(), &txtzn(),  &txtf(),   &txtso4(), &txtcl(),   &txtna(),
-                         &txtno3(), &txtno2(), &txtco3(), &txthco3(), &txtk(), &txtec()})
+    for (textbox* box :
+         {&txttds(), &txtt(),   &txtph(), &txtmg(), &txtca(),  &txtalk(), &txtal(),  &txtfe(),   &txtmn(), &txtzn(),
+          &txtf(),   &txtso4(), &txtcl(), &txtna(), &txtno3(), &txtno2(), &txtco3(), &txthco3(), &txtk(),  &txtec()})
         box->settext("");
     cmdaccuracy().setenabled(false);
     mnusettingis().setenabled(true);
@@ -225,9 +257,9 @@ void frmMain::mnuFileNew_Click()
 
 void frmMain::cmdclear_Click()
 {
-    for (textbox* box : {&txttds(), &txtt(),  &txtph(),  &txtmg(),  &txtca(),  &txtalk(), &txtal(),
-                         &txtfe(),  &txtmn(), &txtf(),   &txtzn(),  &txtec(),  &txtso4(), &txtcl(),
-                         &txtna(),  &txtno3(), &txtno2(), &txtk(), &txtco3(), &txthco3()})
+    for (textbox* box :
+         {&txttds(), &txtt(),  &txtph(),  &txtmg(), &txtca(), &txtalk(), &txtal(),  &txtfe(), &txtmn(),  &txtf(),
+          &txtzn(),  &txtec(), &txtso4(), &txtcl(), &txtna(), &txtno3(), &txtno2(), &txtk(),  &txtco3(), &txthco3()})
         box->settext("");
     cmdread().setenabled(false);
     cmdcalc().setenabled(false);

@@ -319,8 +319,12 @@ public:
 protected:
     formdesign makeformdesign() const override
     {
-        return {.caption = apptitle, .clientwidth = 10650, .clientheight = 8190, .back = colperiwinkle,
-                .style = formdesign::border::sizable, .icon = "icon"};
+        return {.caption = apptitle,
+                .clientwidth = 10650,
+                .clientheight = 8190,
+                .back = colperiwinkle,
+                .style = formdesign::border::sizable,
+                .icon = "icon"};
     }
     void formload() override;
     void formunload() override;

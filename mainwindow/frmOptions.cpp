@@ -23,10 +23,13 @@ const std::string steprange = "Step numbers must be a whole number from 1 to 140
 const std::string sweepmissing = "you should enter initial pH,pH increment and step numbers values";
 const std::string firstabove14 = "pH should not be more than 14";
 
-constexpr double phceiling = 14;  // no sweep value may lie above the pH scale
-constexpr int maxsteps = 140;     // the step arrays end at element 140
+constexpr double phceiling = 14; // no sweep value may lie above the pH scale
+constexpr int maxsteps = 140;    // the step arrays end at element 140
 
-void tell(frmOptions& d, const std::string& text) { d.svc().msgbox(text, msgicon::none, apptitle); }
+void tell(frmOptions& d, const std::string& text)
+{
+    d.svc().msgbox(text, msgicon::none, apptitle);
+}
 
 // Each check returns the message that refuses the text, or nothing when it passes; an empty box
 // always passes.
@@ -144,7 +147,7 @@ bool checksweep(frmOptions& d)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 frmOptions::frmOptions(windows& sys, frmMain& m, const ionicflags& eq) : form(sys, "frmOptions"), mainform(m), ionic(eq)
 {
@@ -189,14 +192,24 @@ void frmOptions::tbsOptions_Click()
 
 void frmOptions::chkphsweep_Click()
 {
-    enable(*this, {"frasweep", "txtinitialph", "txtincrementph", "txtstep", "lblini", "lblnum", "lblstep", "lblini2",
-                   "lblnum2", "lblstep2"},
+    enable(*this,
+           {"frasweep", "txtinitialph", "txtincrementph", "txtstep", "lblini", "lblnum", "lblstep", "lblini2",
+            "lblnum2", "lblstep2"},
            sweepon());
 }
 
-void frmOptions::txtinitialph_Change() { typingcheck(*this, txtinitialph(), startverdict); }
-void frmOptions::txtincrementph_Change() { typingcheck(*this, txtincrementph(), incrementverdict); }
-void frmOptions::txtstep_Change() { typingcheck(*this, txtstep(), stepverdict); }
+void frmOptions::txtinitialph_Change()
+{
+    typingcheck(*this, txtinitialph(), startverdict);
+}
+void frmOptions::txtincrementph_Change()
+{
+    typingcheck(*this, txtincrementph(), incrementverdict);
+}
+void frmOptions::txtstep_Change()
+{
+    typingcheck(*this, txtstep(), stepverdict);
+}
 
 bool frmOptions::applysettings(bool hiding)
 {
@@ -249,9 +262,18 @@ bool frmOptions::applysettings(bool hiding)
     return true;
 }
 
-void frmOptions::cmdOK_Click() { applysettings(true); }
-void frmOptions::cmdApply_Click() { applysettings(false); }
-void frmOptions::cmdCancel_Click() { close(); }
+void frmOptions::cmdOK_Click()
+{
+    applysettings(true);
+}
+void frmOptions::cmdApply_Click()
+{
+    applysettings(false);
+}
+void frmOptions::cmdCancel_Click()
+{
+    close();
+}
 
 void frmOptions::formkeydown(int key, int shift)
 {

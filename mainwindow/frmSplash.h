@@ -33,8 +33,13 @@ public:
 protected:
     formdesign makeformdesign() const override
     {
-        return {.caption = "", .clientwidth = 6870, .clientheight = 2835, .style = formdesign::border::none,
-                .minbutton = false, .maxbutton = false, .icon = "icon"};
+        return {.caption = "",
+                .clientwidth = 6870,
+                .clientheight = 2835,
+                .style = formdesign::border::none,
+                .minbutton = false,
+                .maxbutton = false,
+                .icon = "icon"};
     }
     void formload() override;
 };

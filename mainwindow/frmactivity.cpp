@@ -18,4 +18,7 @@ void frmactivity::cmdOK_Click()
     hide();
 }
 
-void frmactivity::cmdCancel_Click() { close(); }
+void frmactivity::cmdCancel_Click()
+{
+    close();
+}

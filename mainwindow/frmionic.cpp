@@ -5,18 +5,18 @@
 // conductivity. OK runs its blocks in a fixed order, a later one overriding what an earlier one
 // set; every box it empties runs that box's change handling inside the assignment, with the flags
 // as far as they are written, and the steps after it have the last word on what they set again.
+#include "frmionic.h"
 #include "ctlgroups.h"
 #include "frmMain.h"
 #include "frmOptions.h"
-#include "frmionic.h"
 
 namespace {
 
 // The twelve ion boxes and their labels, in the order the layout walks them.
-constexpr ctlnames ionboxes = {"txtal", "txtfe", "txtmn",  "txtzn",  "txtmg",  "txtso4",
-                            "txtcl", "txtf",  "txtna",  "txtno3", "txtno2", "txtk"};
-constexpr ctlnames ionlabels = {"lblal", "lblfe", "lblmn",  "lblzn",  "lblmg",  "lblso4",
-                             "lblcl", "lblf",  "lblna",  "lblno3", "lblno2", "lblk"};
+constexpr ctlnames ionboxes = {"txtal", "txtfe", "txtmn", "txtzn",  "txtmg",  "txtso4",
+                               "txtcl", "txtf",  "txtna", "txtno3", "txtno2", "txtk"};
+constexpr ctlnames ionlabels = {"lblal", "lblfe", "lblmn", "lblzn",  "lblmg",  "lblso4",
+                                "lblcl", "lblf",  "lblna", "lblno3", "lblno2", "lblk"};
 
 void paint(frmMain& m, ctlnames boxes, colour c)
 {
@@ -24,7 +24,10 @@ void paint(frmMain& m, ctlnames boxes, colour c)
         m.get(n).setbackcolor(c);
 }
 
-void empty(frmMain& m, const char* box) { m.ctl<textbox>(box).settext(""); }
+void empty(frmMain& m, const char* box)
+{
+    m.ctl<textbox>(box).settext("");
+}
 
 // Disables, then empties: the change handling raised by the emptying sees the box disabled.
 void disableempty(frmMain& m, ctlnames boxes)
@@ -156,7 +159,7 @@ void resetaccuracy(frmMain& m)
     m.cmdaccuracy().setbackcolor(colbuttonface);
 }
 
-}  // namespace
+} // namespace
 
 frmionic::frmionic(windows& sys, frmMain& m, const frmOptions& o) : form(sys, "frmionic"), mainform(m), options(o)
 {
@@ -181,4 +184,7 @@ void frmionic::cmdOK_Click()
     hide();
 }
 
-void frmionic::cmdCancel_Click() { close(); }
+void frmionic::cmdCancel_Click()
+{
+    close();
+}

@@ -50,4 +50,7 @@ void frmproperties::cmdOK_Click()
     hide();
 }
 
-void frmproperties::cmdCancel_Click() { close(); }
+void frmproperties::cmdCancel_Click()
+{
+    close();
+}

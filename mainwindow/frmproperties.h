@@ -70,7 +70,11 @@ public:
 protected:
     formdesign makeformdesign() const override
     {
-        return {.caption = "Sample properties", .clientwidth = 4215, .clientheight = 3930,
-                .style = formdesign::border::fixeddialog, .minbutton = false, .maxbutton = false};
+        return {.caption = "Sample properties",
+                .clientwidth = 4215,
+                .clientheight = 3930,
+                .style = formdesign::border::fixeddialog,
+                .minbutton = false,
+                .maxbutton = false};
     }
 };

@@ -24,7 +24,7 @@ bool startup(services& svc, frmSplash& splash, frmMain& mainform, ionicflags& io
     if (iscompact(svc.screen()))
         mainform.compactlayout();
     mainform.load();
-    ionic.islang = true;  // Langelier is the equation in force until the user picks another
+    ionic.islang = true; // Langelier is the equation in force until the user picks another
     splash.close();
     mainform.show();
     mainform.txtt().setfocus();

@@ -7,7 +7,7 @@
 #include "palette.h"
 
 inline const std::string stentering = "Ready for entering Data ";
-inline const std::string stenteringnew = "Ready for entering Data";  // File > New and the toolbar's New
+inline const std::string stenteringnew = "Ready for entering Data"; // File > New and the toolbar's New
 inline const std::string streadytoread = "Ready for Reading Data ";
 inline const std::string streadytocalc = "Ready for Analysis";
 inline const std::string strejected = "water analysis is unacceptable";

@@ -28,10 +28,10 @@ reportdata program::reportvalues()
 
     frmMain& m = mainform;
     const std::pair<std::string*, textbox*> boxes[] = {
-        {&d.tds, &m.txttds()}, {&d.ec, &m.txtec()},   {&d.alk, &m.txtalk()}, {&d.t, &m.txtt()},
-        {&d.ph, &m.txtph()},   {&d.ca, &m.txtca()},   {&d.k, &m.txtk()},     {&d.na, &m.txtna()},
-        {&d.zn, &m.txtzn()},   {&d.al, &m.txtal()},   {&d.fe, &m.txtfe()},   {&d.mn, &m.txtmn()},
-        {&d.cl, &m.txtcl()},   {&d.f, &m.txtf()},     {&d.no3, &m.txtno3()}, {&d.no2, &m.txtno2()},
+        {&d.tds, &m.txttds()}, {&d.ec, &m.txtec()},   {&d.alk, &m.txtalk()},   {&d.t, &m.txtt()},
+        {&d.ph, &m.txtph()},   {&d.ca, &m.txtca()},   {&d.k, &m.txtk()},       {&d.na, &m.txtna()},
+        {&d.zn, &m.txtzn()},   {&d.al, &m.txtal()},   {&d.fe, &m.txtfe()},     {&d.mn, &m.txtmn()},
+        {&d.cl, &m.txtcl()},   {&d.f, &m.txtf()},     {&d.no3, &m.txtno3()},   {&d.no2, &m.txtno2()},
         {&d.so4, &m.txtso4()}, {&d.co3, &m.txtco3()}, {&d.hco3, &m.txthco3()},
     };
     for (const auto& [text, box] : boxes)
@@ -45,11 +45,20 @@ reportdata program::reportvalues()
     return d;
 }
 
-void program::printdata() { result.printdata(); }
+void program::printdata()
+{
+    result.printdata();
+}
 
-void program::clearresultvalues() { result.clearvalues(); }
+void program::clearresultvalues()
+{
+    result.clearvalues();
+}
 
-void program::showresults() { result.showresults(); }
+void program::showresults()
+{
+    result.showresults();
+}
 
 void program::saveresults(reportfrom from)
 {
@@ -63,4 +72,7 @@ void program::printresults(reportfrom from)
                 [this] { return reportvalues(); });
 }
 
-form& program::chartwindow() { return graph; }
+form& program::chartwindow()
+{
+    return graph;
+}

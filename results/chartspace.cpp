@@ -50,7 +50,7 @@ double mantissa(double v, int exponent)
     return v / std::pow(10.0, exponent);
 }
 
-}  // namespace
+} // namespace
 
 std::string chartnumber(double v, const std::string& pattern)
 {
@@ -68,7 +68,7 @@ std::string chartnumber(double v, const std::string& pattern)
     const size_t point = mant.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(mant.size() - point - 1);
     if (v == 0)
-        v = 0;  // no "-0.000" for a negative zero
+        v = 0; // no "-0.000" for a negative zero
     if (e == std::string::npos)
         return localised(fixedtext(v, decimals)) + tail;
     const bool alwayssign = e + 1 < body.size() && body[e + 1] == '+';

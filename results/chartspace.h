@@ -16,8 +16,8 @@
 using plotarray = std::array<std::optional<double>, 141>;
 
 struct chartfont {
-    std::string name;    // empty: the drawing's default face
-    double size = 0;     // points; 0: the drawing's default size
+    std::string name; // empty: the drawing's default face
+    double size = 0;  // points; 0: the drawing's default size
     bool bold = false;
     colour color = coldefault;
 };
@@ -25,9 +25,9 @@ struct chartfont {
 // The value labels of one series.
 struct labelset {
     chartfont font;
-    std::string pattern;  // number pattern, see chartnumber
-    bool shown = false;   // the point values are drawn only while true
-    int placement = 0;    // 0 on the index series, 8 (above the point) on the species series
+    std::string pattern; // number pattern, see chartnumber
+    bool shown = false;  // the point values are drawn only while true
+    int placement = 0;   // 0 on the index series, 8 (above the point) on the species series
 };
 
 // The legend's position code for the right of the plot.
@@ -37,38 +37,38 @@ constexpr int legendright = 4;
 enum class charttype { defaulttype = -1, columnclustered = 0, line = 6, linemarkers = 7 };
 
 struct chartseries {
-    int position = 0;  // where it was added: 0 the index series, 1 to 3 the species
-    std::string name;  // its legend entry
+    int position = 0; // where it was added: 0 the index series, 1 to 3 the species
+    std::string name; // its legend entry
     charttype type = charttype::defaulttype;
-    int number = 0;    // the series number property (1 to 3 on the species); not drawn
+    int number = 0; // the series number property (1 to 3 on the species); not drawn
     // Data as bound: the arrays as they were at the binding, or unbound.
     bool categoriesbound = false;
     plotarray categories{};
     bool valuesbound = false;
     plotarray values{};
-    std::optional<labelset> labels;  // added with its series
+    std::optional<labelset> labels; // added with its series
 };
 
 struct chartaxis {
     bool titleon = false;
     std::string titletext;
     chartfont titlefont;
-    std::string pattern;  // number pattern of the tick labels; empty: the drawing's default
-    double ticksize = 0;  // tick-label font size; 0: the drawing's default
+    std::string pattern; // number pattern of the tick labels; empty: the drawing's default
+    double ticksize = 0; // tick-label font size; 0: the drawing's default
 };
 
 struct chart {
-    colour plotfill = coldefault;  // the plot area's fill
+    colour plotfill = coldefault; // the plot area's fill
     // Series by reference stay valid while the chart grows.
     std::deque<chartseries> series;
     bool titleon = false;
     std::string titletext;
     chartfont titlefont;
     bool legendon = false;
-    int legendposition = 0;  // legendright, or the bottom
-    chartaxis bottom;        // axis -2, the categories
-    chartaxis left;          // axis -3, the values
-    int finishes = 0;        // the finishing calls made so far
+    int legendposition = 0; // legendright, or the bottom
+    chartaxis bottom;       // axis -2, the categories
+    chartaxis left;         // axis -3, the values
+    int finishes = 0;       // the finishing calls made so far
 
     chartseries& addseries(int position)
     {

@@ -14,23 +14,41 @@ inline const fontspec framefont{.name = "MS Sans Serif", .size = 8.25, .bold = t
 // A frame whose caption is bold MS Sans Serif in navy (colnavy).
 inline design framerow(std::string caption, double left, double top, double width, double height, bool enabled)
 {
-    return {.kind = ctlkind::frame, .caption = std::move(caption), .left = left, .top = top, .width = width,
-            .height = height, .fore = colnavy, .enabled = enabled, .font = framefont};
+    return {.kind = ctlkind::frame,
+            .caption = std::move(caption),
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .fore = colnavy,
+            .enabled = enabled,
+            .font = framefont};
 }
 
-inline design labelrow(std::string container, std::string caption, double left, double top, double width,
-                       double height, bool enabled)
+inline design labelrow(std::string container, std::string caption, double left, double top, double width, double height,
+                       bool enabled)
 {
-    return {.kind = ctlkind::label, .container = std::move(container), .caption = std::move(caption), .left = left,
-            .top = top, .width = width, .height = height, .enabled = enabled};
+    return {.kind = ctlkind::label,
+            .container = std::move(container),
+            .caption = std::move(caption),
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .enabled = enabled};
 }
 
 // An empty, editable value box.
-inline design boxrow(std::string container, double left, double top, double width, double height, int tab,
-                     bool enabled)
+inline design boxrow(std::string container, double left, double top, double width, double height, int tab, bool enabled)
 {
-    return {.kind = ctlkind::textbox, .container = std::move(container), .left = left, .top = top, .width = width,
-            .height = height, .tab = tab, .enabled = enabled};
+    return {.kind = ctlkind::textbox,
+            .container = std::move(container),
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tab = tab,
+            .enabled = enabled};
 }
 
 // A computed row with its control's name.

@@ -10,15 +10,22 @@ class frmenterper : public form {
 public:
     explicit frmenterper(windows& sys);
 
+    // clang-format off
     // The design: the text box, narrower than the window by the coloured strip.
     TW_CONTROL(textbox, Text1, {.left = 0, .top = 0, .width = 4815, .height = 1935, .tab = 0, .back = coltooltip,
                                 .fore = colblue, .font = {.name = "MS Sans Serif", .size = 8.25, .bold = true},
                                 .multiline = true, .scrollh = true, .scrollv = true, .locked = true});
+    // clang-format on
 
 protected:
     formdesign makeformdesign() const override
     {
-        return {.caption = "", .clientwidth = 5235, .clientheight = 1935, .style = formdesign::border::fixeddialog,
-                .minbutton = false, .maxbutton = false, .icon = "icon"};
+        return {.caption = "",
+                .clientwidth = 5235,
+                .clientheight = 1935,
+                .style = formdesign::border::fixeddialog,
+                .minbutton = false,
+                .maxbutton = false,
+                .icon = "icon"};
     }
 };

@@ -6,12 +6,12 @@
 
 #include "calcfault.h"
 #include "chartprint.h"
-#include "numtext.h"
-#include "output.h"
 #include "frmMain.h"
 #include "frmOptions.h"
-#include "workstate.h"
+#include "numtext.h"
+#include "output.h"
 #include "palette.h"
+#include "workstate.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ struct indexrow {
     const char* listtext;
     steparray engine::*step;
     plotarray frmgraphresult::*plot;
-    const char* series;       // the legend entry
-    const char* title;        // the chart title
-    const char* axistitle;    // the value axis's title
+    const char* series;    // the legend entry
+    const char* title;     // the chart title
+    const char* axistitle; // the value axis's title
     const char* labelpattern;
     const char* axispattern;
 };
@@ -105,7 +105,7 @@ labelset& addlabels(chartseries& s, const char* pattern, int placement)
     return l;
 }
 
-}  // namespace
+} // namespace
 
 frmgraphresult::frmgraphresult(windows& sys, const frmMain& m, const frmOptions& o, const gifexport& gif)
     : form(sys, "frmgraphresult"), mainform(m), options(o), exportgif(gif)
@@ -221,7 +221,7 @@ void frmgraphresult::cmdaddin_Click()
     objseries[0] = &s;
     objlabels[0] = &addlabels(s, "0.000", 0);
     s.name = "index";
-    s.categoriesbound = true;  // bound without data
+    s.categoriesbound = true; // bound without data
     s.categories = {};
     showlegend(c);
     finish();
@@ -301,7 +301,7 @@ void frmgraphresult::cmbspecies_Click()
             objlabels[static_cast<size_t>(n)] = &addlabels(s, "0.00000", 8);
             s.name = speciesrows[n - 1].series;
             s.number = n;
-            s.categoriesbound = true;  // bound without data
+            s.categoriesbound = true; // bound without data
             s.categories = {};
             showlegend(c);
             finish();
@@ -412,11 +412,11 @@ void frmgraphresult::cmdsave_Click()
     try {
         chosen = svc().savefilename("GIF(*.GIF)", "");
     } catch (const std::exception&) {
-        return;  // the dialog did not open: nothing chosen, nothing written
+        return; // the dialog did not open: nothing chosen, nothing written
     }
     if (!chosen)
         return;
-    giffile = *chosen + ".GIF";  // appended always: chart.gif becomes chart.gif.GIF
+    giffile = *chosen + ".GIF"; // appended always: chart.gif becomes chart.gif.GIF
     bool written = false;
     try {
         written = exportgif && exportgif(space, giffile, 800, 400);

@@ -58,6 +58,7 @@ public:
     // The last capture of the window, drawn on the printer.
     bitmap hiddenpicture;
 
+    // clang-format off
     // The design, in table order. Labels and frames take no focus; their places in the tab order
     // are the gaps in the numbers.
     TW_CONTROL(label, Label1, {.caption = "Please choose X  catagory and then add your index or specie .", .left = 240,
@@ -123,6 +124,7 @@ public:
     // Outside the client area, never seen: it only holds the capture.
     TW_CONTROL(picture, pichidden, {.left = 10080, .top = 6600, .width = 615, .height = 255, .tab = 21,
                                     .visible = false});
+    // clang-format on
 
     // The window's handlers, raised by its controls.
     void Form_Load();
@@ -172,8 +174,16 @@ private:
     // A pale-yellow combo box 1455 x 315 at Left 1080.
     static design combo(const char* container, double top, std::vector<std::string> items, int tab, bool enabled)
     {
-        return {.kind = ctlkind::combo, .container = container, .left = 1080, .top = top, .width = 1455, .height = 315,
-                .tab = tab, .back = colpaleyellow, .enabled = enabled, .items = std::move(items)};
+        return {.kind = ctlkind::combo,
+                .container = container,
+                .left = 1080,
+                .top = top,
+                .width = 1455,
+                .height = 315,
+                .tab = tab,
+                .back = colpaleyellow,
+                .enabled = enabled,
+                .items = std::move(items)};
     }
 
     chart& currentchart();

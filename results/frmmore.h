@@ -17,6 +17,7 @@ public:
     // The design, in table order. Labels end 60 twips before their boxes; the boxes are empty and
     // editable, tab order 0 to 30 from the top of each column, column by column.
 
+    // clang-format off
     // Carbonate chemistry: the constants and p-values left, the species and their ionisation right.
     TW_CONTROL(frame, frmcarbonate, framerow("Carbonate chemistry :", 120, 120, 4695, 3615, true));
     TW_CONTROL(label, lblpk1, labelrow("frmcarbonate", "pk1   =", 240, 480, 540, 255, true));
@@ -96,6 +97,7 @@ public:
 
     TW_CONTROL(button, cmddiscript, {.caption = "Symbols &Definition", .left = 6000, .top = 5520, .width = 1575,
                                      .height = 300, .tab = 31});
+    // clang-format on
 
     // The window's handlers, wired in the constructor.
     void cmddiscript_Click();
@@ -103,7 +105,12 @@ public:
 protected:
     formdesign makeformdesign() const override
     {
-        return {.caption = "Equilibrium chemical data", .clientwidth = 7695, .clientheight = 5925,
-                .style = formdesign::border::sizable, .minbutton = true, .maxbutton = false, .icon = "icon"};
+        return {.caption = "Equilibrium chemical data",
+                .clientwidth = 7695,
+                .clientheight = 5925,
+                .style = formdesign::border::sizable,
+                .minbutton = true,
+                .maxbutton = false,
+                .icon = "icon"};
     }
 };

@@ -11,16 +11,15 @@
 #include "interptable.h"
 #include "numtext.h"
 
-frmresult::frmresult(windows& sys, frmMain& m, const activityflags& a, const frmOptions& o, frmmore& mw,
-                     frmenterper& e)
+frmresult::frmresult(windows& sys, frmMain& m, const activityflags& a, const frmOptions& o, frmmore& mw, frmenterper& e)
     : form(sys, "frmresult"), mainform(m), activity(a), options(o), more(mw), enterper(e)
 {
     on(cmdmore.name(), "click", [this] { cmdmore_Click(); });
     const std::pair<indexid, void (frmresult::*)()> interpretations[] = {
-        {indexid::li, &frmresult::cmdlan_Click}, {indexid::ri, &frmresult::cmdri_Click},
+        {indexid::li, &frmresult::cmdlan_Click},  {indexid::ri, &frmresult::cmdri_Click},
         {indexid::psi, &frmresult::cmdpor_Click}, {indexid::ai, &frmresult::cmdai_Click},
         {indexid::dfi, &frmresult::cmddfi_Click}, {indexid::lr, &frmresult::cmdlr_Click},
-        {indexid::me, &frmresult::cmdme_Click}, {indexid::sl, &frmresult::cmdsl_Click},
+        {indexid::me, &frmresult::cmdme_Click},   {indexid::sl, &frmresult::cmdsl_Click},
     };
     for (const auto& [id, handler] : interpretations)
         on(indexdefof(id).button, "click", [this, h = handler] { (this->*h)(); });
@@ -40,7 +39,10 @@ std::vector<const indexdef*> frmresult::byplace()
 namespace {
 
 // Activity coefficients are shown to 5 decimals.
-std::string coefficienttext(double x) { return shortesttext(roundhalfeven(x, 5)); }
+std::string coefficienttext(double x)
+{
+    return shortesttext(roundhalfeven(x, 5));
+}
 
 // The button takes the colour of the row that decides the index's value at the measured pH.
 void colourbutton(frmresult& w, const engine& eng, indexid id)
@@ -49,7 +51,7 @@ void colourbutton(frmresult& w, const engine& eng, indexid id)
         w.indexbutton(id).setbackcolor(row->back);
 }
 
-}  // namespace
+} // namespace
 
 void frmresult::printdata()
 {
@@ -68,12 +70,14 @@ void frmresult::printdata()
 
     frmmore& m = more;
     const std::pair<textbox&, double> values[] = {
-        {m.txta0(), e.a0[0]},     {m.txta1(), e.a1[0]},     {m.txta2(), e.a2[0]},   {m.txtco3(), e.co3[0]},
-        {m.txtoh(), e.oh[0]},     {m.txtch(), e.ch[0]},     {m.txtphs(), e.phs[0]}, {m.txtpk1(), e.pk1},
-        {m.txtpk2(), e.pk2},      {m.txtpkw(), e.pkw},      {m.txtkw(), e.kw},      {m.txtpks(), e.pks},
-        {m.txtck1(), e.ck1},      {m.txtck2(), e.ck2},      {m.txtckw(), e.ckw},    {m.txtcks(), e.cks},
-        {m.txtpca(), e.pca},      {m.txtpcks(), e.pcks},    {m.txtpck2(), e.pck2},  {m.txtpckw(), e.pckw},
-        {m.txth2co3(), e.h2co3[0]}, {m.txtco3(), e.co3[0]}, {m.txthco3(), e.hco3[0]}, {m.txtct(), e.ct},
+        {m.txta0(), e.a0[0]},   {m.txta1(), e.a1[0]},     {m.txta2(), e.a2[0]},
+        {m.txtco3(), e.co3[0]}, {m.txtoh(), e.oh[0]},     {m.txtch(), e.ch[0]},
+        {m.txtphs(), e.phs[0]}, {m.txtpk1(), e.pk1},      {m.txtpk2(), e.pk2},
+        {m.txtpkw(), e.pkw},    {m.txtkw(), e.kw},        {m.txtpks(), e.pks},
+        {m.txtck1(), e.ck1},    {m.txtck2(), e.ck2},      {m.txtckw(), e.ckw},
+        {m.txtcks(), e.cks},    {m.txtpca(), e.pca},      {m.txtpcks(), e.pcks},
+        {m.txtpck2(), e.pck2},  {m.txtpckw(), e.pckw},    {m.txth2co3(), e.h2co3[0]},
+        {m.txtco3(), e.co3[0]}, {m.txthco3(), e.hco3[0]}, {m.txtct(), e.ct},
         {m.txti(), e.I},
     };
     for (const auto& [box, x] : values)
@@ -91,9 +95,9 @@ void frmresult::printdata()
     }
     // Davies enables the Debye-Huckel frame as well, though not its labels and boxes.
     if (activity.isdavies) {
-        for (control* c : std::initializer_list<control*>{&m.fradavies(), &m.fradebye(), &m.txtlanmd(), &m.txtlandd(),
-                                                          &m.txtlantd(), &m.lbllanmd(), &m.lbllandd(), &m.lbllantd(),
-                                                          &m.txta(), &m.lbla()})
+        for (control* c :
+             std::initializer_list<control*>{&m.fradavies(), &m.fradebye(), &m.txtlanmd(), &m.txtlandd(), &m.txtlantd(),
+                                             &m.lbllanmd(), &m.lbllandd(), &m.lbllantd(), &m.txta(), &m.lbla()})
             c->setenabled(true);
         m.txta().settext(sciformat(e.A));
         m.txtlanmd().settext(coefficienttext(e.LanM));
@@ -163,7 +167,7 @@ void frmresult::placeinterpretation()
             bbottom = std::max(bbottom, y + c->height());
         }
     } catch (const platformfailure&) {
-        return;  // where the buttons are is unknown: the platform places the window
+        return; // where the buttons are is unknown: the platform places the window
     }
     const double ww = w.width(), wh = w.height();
     const double l = left(), t = top(), r = l + width(), b = t + height();
@@ -175,11 +179,11 @@ void frmresult::placeinterpretation()
         bool fits;
     };
     const spot spots[] = {
-        {r, within(t, maxtop), r <= maxleft},               // right of this window
-        {l - ww, within(t, maxtop), l - ww >= 0},           // left of it
-        {within(l, maxleft), b, b <= maxtop},               // below it
-        {within(l, maxleft), above, above + wh <= btop},    // above it, or as high as the screen goes
-        {within(l, maxleft), bbottom, bbottom <= maxtop},   // below the buttons
+        {r, within(t, maxtop), r <= maxleft},             // right of this window
+        {l - ww, within(t, maxtop), l - ww >= 0},         // left of it
+        {within(l, maxleft), b, b <= maxtop},             // below it
+        {within(l, maxleft), above, above + wh <= btop},  // above it, or as high as the screen goes
+        {within(l, maxleft), bbottom, bbottom <= maxtop}, // below the buttons
     };
     for (const spot& p : spots) {
         if (p.fits) {
@@ -208,11 +212,35 @@ void frmresult::interpret(indexid id)
     w.Text1().settext(interptext);
 }
 
-void frmresult::cmdlan_Click() { interpret(indexid::li); }
-void frmresult::cmdri_Click() { interpret(indexid::ri); }
-void frmresult::cmdpor_Click() { interpret(indexid::psi); }
-void frmresult::cmdai_Click() { interpret(indexid::ai); }
-void frmresult::cmddfi_Click() { interpret(indexid::dfi); }
-void frmresult::cmdlr_Click() { interpret(indexid::lr); }
-void frmresult::cmdme_Click() { interpret(indexid::me); }
-void frmresult::cmdsl_Click() { interpret(indexid::sl); }
+void frmresult::cmdlan_Click()
+{
+    interpret(indexid::li);
+}
+void frmresult::cmdri_Click()
+{
+    interpret(indexid::ri);
+}
+void frmresult::cmdpor_Click()
+{
+    interpret(indexid::psi);
+}
+void frmresult::cmdai_Click()
+{
+    interpret(indexid::ai);
+}
+void frmresult::cmddfi_Click()
+{
+    interpret(indexid::dfi);
+}
+void frmresult::cmdlr_Click()
+{
+    interpret(indexid::lr);
+}
+void frmresult::cmdme_Click()
+{
+    interpret(indexid::me);
+}
+void frmresult::cmdsl_Click()
+{
+    interpret(indexid::sl);
+}

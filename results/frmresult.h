@@ -24,8 +24,8 @@ public:
     // The values shown are the engine's of `mainform`, whose Calculate an interpretation button
     // disables; `activity` decides which activity coefficients the equilibrium data show and
     // `options` whether Show results keeps the Larson-Skold row.
-    frmresult(windows& sys, frmMain& mainform, const activityflags& activity, const frmOptions& options,
-              frmmore& more, frmenterper& enterper);
+    frmresult(windows& sys, frmMain& mainform, const activityflags& activity, const frmOptions& options, frmmore& more,
+              frmenterper& enterper);
     frmMain& mainform;
     const activityflags& activity;
     const frmOptions& options;
@@ -35,6 +35,7 @@ public:
     // The interpretation text last built by an interpretation button; empty until the first click.
     std::string interptext;
 
+    // clang-format off
     // The design, in table order. Both frames and everything in them but Label1 start disabled,
     // the boxes empty; "&More results" comes first in the tab order, then the eight value boxes
     // and the eight interpretation buttons, each in the order of their places (valuerows,
@@ -50,6 +51,7 @@ public:
 
     TW_CONTROL(button, cmdmore, {.caption = "&More results", .left = 120, .top = 5040, .width = 1575, .height = 375,
                                  .tab = 0});
+    // clang-format on
 
     // An index's label, value box and interpretation button, by the names its indexdef gives.
     label& indexlabel(indexid id) { return ctl<label>(indexdefof(id).label); }
@@ -96,8 +98,13 @@ public:
 protected:
     formdesign makeformdesign() const override
     {
-        return {.caption = "Results", .clientwidth = 6795, .clientheight = 5535,
-                .style = formdesign::border::fixedsingle, .minbutton = false, .maxbutton = false, .icon = "icon"};
+        return {.caption = "Results",
+                .clientwidth = 6795,
+                .clientheight = 5535,
+                .style = formdesign::border::fixedsingle,
+                .minbutton = false,
+                .maxbutton = false,
+                .icon = "icon"};
     }
 
 private:
@@ -115,8 +122,8 @@ private:
             const double top = 360.0 * d->row;
             rows.push_back(namedrow(d->label, labelrow("fraindex", d->labelcaption, right ? 3360 : 360, top,
                                                        right ? 1500 : 1140, 255, false)));
-            rows.push_back(namedrow(d->box, boxrow("fraindex", right ? 4920 : 1560, top, 1095, 285,
-                                                   4 * d->column + d->row, false)));
+            rows.push_back(namedrow(
+                d->box, boxrow("fraindex", right ? 4920 : 1560, top, 1095, 285, 4 * d->column + d->row, false)));
         }
         return rows;
     }
@@ -128,10 +135,17 @@ private:
     {
         std::vector<design> rows;
         for (const indexdef* d : byplace())
-            rows.push_back({.name = d->button, .kind = ctlkind::button, .container = "frainter",
-                            .caption = d->buttoncaption, .left = d->column == 1 ? 3960.0 : 600.0,
-                            .top = 720.0 + 480 * (d->row - 1), .width = 2055, .height = 375,
-                            .tab = 8 + 4 * d->column + d->row, .back = colbuttonface, .enabled = false,
+            rows.push_back({.name = d->button,
+                            .kind = ctlkind::button,
+                            .container = "frainter",
+                            .caption = d->buttoncaption,
+                            .left = d->column == 1 ? 3960.0 : 600.0,
+                            .top = 720.0 + 480 * (d->row - 1),
+                            .width = 2055,
+                            .height = 375,
+                            .tab = 8 + 4 * d->column + d->row,
+                            .back = colbuttonface,
+                            .enabled = false,
                             .graphical = true});
         return rows;
     }

@@ -8,6 +8,7 @@ class frmsymbols : public form {
 public:
     explicit frmsymbols(windows& sys);
 
+    // clang-format off
     // The design: two columns of legend lines, the left one first, each from the top down.
     TW_CONTROL(label, Label1,
                legend(leftx, 480, "pck2   = p-notation for second equlibrium constant corrcted for ionic strength"));
@@ -48,12 +49,18 @@ public:
     TW_CONTROL(label, Label29,
                legend(rightx, 4680, "I        =Ionic strength of the solution with respect to all solutes(mol/li)"));
     TW_CONTROL(label, Label30, legend(rightx, 5040, "A       = a constant which varies slightly with temprature"));
+    // clang-format on
 
 protected:
     formdesign makeformdesign() const override
     {
-        return {.caption = "Symbols definition", .clientwidth = 11490, .clientheight = 7140,
-                .style = formdesign::border::fixedsingle, .minbutton = false, .maxbutton = false, .icon = "icon"};
+        return {.caption = "Symbols definition",
+                .clientwidth = 11490,
+                .clientheight = 7140,
+                .style = formdesign::border::fixedsingle,
+                .minbutton = false,
+                .maxbutton = false,
+                .icon = "icon"};
     }
 
 private:
@@ -62,8 +69,12 @@ private:
     // A legend line, 255 high in MS Sans Serif 8.25: 5535 wide in the left column, 5130 in the right.
     static design legend(double left, double top, const char* text)
     {
-        return {.kind = ctlkind::label, .caption = text, .left = left, .top = top,
-                .width = left == rightx ? 5130.0 : 5535.0, .height = 255,
+        return {.kind = ctlkind::label,
+                .caption = text,
+                .left = left,
+                .top = top,
+                .width = left == rightx ? 5130.0 : 5535.0,
+                .height = 255,
                 .font = {.name = "MS Sans Serif", .size = 8.25}};
     }
     // The last line of the left column has the right column free beside it and runs across the window.

@@ -6,13 +6,25 @@ bool interptest::holds(double x) const
 {
     switch (lowedge) {
     case edge::none: break;
-    case edge::open: if (!(x > low)) return false; break;
-    case edge::closed: if (!(x >= low)) return false; break;
+    case edge::open:
+        if (!(x > low))
+            return false;
+        break;
+    case edge::closed:
+        if (!(x >= low))
+            return false;
+        break;
     }
     switch (highedge) {
     case edge::none: break;
-    case edge::open: if (!(x < high)) return false; break;
-    case edge::closed: if (!(x <= high)) return false; break;
+    case edge::open:
+        if (!(x < high))
+            return false;
+        break;
+    case edge::closed:
+        if (!(x <= high))
+            return false;
+        break;
     }
     return true;
 }
@@ -20,10 +32,22 @@ bool interptest::holds(double x) const
 namespace {
 
 // The tests below read as the conditions on x they stand for.
-constexpr interptest xgt(double v) { return {.lowedge = edge::open, .low = v}; }
-constexpr interptest xge(double v) { return {.lowedge = edge::closed, .low = v}; }
-constexpr interptest xlt(double v) { return {.highedge = edge::open, .high = v}; }
-constexpr interptest xle(double v) { return {.highedge = edge::closed, .high = v}; }
+constexpr interptest xgt(double v)
+{
+    return {.lowedge = edge::open, .low = v};
+}
+constexpr interptest xge(double v)
+{
+    return {.lowedge = edge::closed, .low = v};
+}
+constexpr interptest xlt(double v)
+{
+    return {.highedge = edge::open, .high = v};
+}
+constexpr interptest xle(double v)
+{
+    return {.highedge = edge::closed, .high = v};
+}
 constexpr interptest operator&&(interptest lower, interptest upper)
 {
     return {lower.lowedge, lower.low, upper.highedge, upper.high};
@@ -35,6 +59,7 @@ std::vector<interprow> makerows()
     // "Near Balanced". Ryznar and Puckorius read the other way round (low values scale).
     // Aggressiveness: below 10 aggressive. Driving force and saturation level: 1 is saturation.
     // Momentary excess: 0 is saturation. Larson-Skold: chloride and sulphate against alkalinity.
+    // clang-format off
     return {
         {"LI-1", indexid::li, xgt(-0.5) && xlt(0), colgreen,
          {"Description :   Near Balanced",
@@ -154,9 +179,10 @@ std::vector<interprow> makerows()
           " Dissolve.",
           "General recomendation : Treatment may be Needed"}},
     };
+    // clang-format on
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<interprow>& interptable()
 {

@@ -27,7 +27,7 @@ struct interptest {
 };
 
 struct interprow {
-    std::string key;  // "LI-7"
+    std::string key; // "LI-7"
     indexid index;
     interptest test;
     colour back;

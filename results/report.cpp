@@ -17,24 +17,33 @@ void reportfile::statement(const std::string& t, bool lineend)
         text += "\r\n";
 }
 
-void reportprinter::statement(const std::string& t, bool lineend) { prn.print(t, lineend); }
+void reportprinter::statement(const std::string& t, bool lineend)
+{
+    prn.print(t, lineend);
+}
 
 namespace {
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string rule(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
+std::string blanks(int n)
+{
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+std::string rule(int n)
+{
+    return std::string(static_cast<std::size_t>(n), '-');
+}
 
 // The literal details in which the four commands' reports differ.
 struct producertexts {
-    int headerrule;           // under the header
-    int parameterrule;        // under "Parameter  Unit  Value"
-    std::string alkalinity;   // the alkalinity row up to its value
-    std::string ph;           // the pH row up to its value
-    std::string indextitle;   // the title over the index values
-    int indexrule;            // under "Index  Unit  Value"
-    std::string noindex1;     // the two lines written when no index is selected
+    int headerrule;         // under the header
+    int parameterrule;      // under "Parameter  Unit  Value"
+    std::string alkalinity; // the alkalinity row up to its value
+    std::string ph;         // the pH row up to its value
+    std::string indextitle; // the title over the index values
+    int indexrule;          // under "Index  Unit  Value"
+    std::string noindex1;   // the two lines written when no index is selected
     std::string noindex2;
-    int closingrule;          // after the index values
+    int closingrule; // after the index values
 };
 
 const producertexts& textsof(reportform p)
@@ -142,7 +151,7 @@ std::string rowtext(const interprow& row)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::string reportnumber(double x)
 {
@@ -162,23 +171,20 @@ void writereport(const reportdata& d, reportform producer, reportsink& sink)
     say(blanks(5) + rule(p.headerrule));
     say(blanks(2) + "Scaling and Corrosion Characterisrics of Water");
     say("\n" + blanks(2) + "Sample Properties" + blanks(1) + ":");
-    say(blanks(2) + "\n" + blanks(6) + "Operator name :" + blanks(1) + d.operatorname + blanks(1) +
-        d.family + "\n" + blanks(6) + "Date of sampling :" + blanks(1) + d.sampledate + "\n" +
-        blanks(6) + "Organization Name :" + blanks(1) + d.organ + "\n" + blanks(6) +
-        "sample location name :" + blanks(1) + d.location + "\n");
+    say(blanks(2) + "\n" + blanks(6) + "Operator name :" + blanks(1) + d.operatorname + blanks(1) + d.family + "\n" +
+        blanks(6) + "Date of sampling :" + blanks(1) + d.sampledate + "\n" + blanks(6) + "Organization Name :" +
+        blanks(1) + d.organ + "\n" + blanks(6) + "sample location name :" + blanks(1) + d.location + "\n");
     say(blanks(2) + " Water Characterisrics" + blanks(1) + ":");
     say(blanks(2) + "\n" + blanks(15) + "Parameter" + blanks(10) + "Unit" + blanks(12) + "Value" + "\n" + blanks(12) +
             rule(p.parameterrule),
         false);
     if (d.islang)
-        say(blanks(2) + "\n" + blanks(10) + "Dissolved solids(TDS)" + blanks(3) + "mg / L" + blanks(10) +
-            d.tds);
+        say(blanks(2) + "\n" + blanks(10) + "Dissolved solids(TDS)" + blanks(3) + "mg / L" + blanks(10) + d.tds);
     if (d.isrus)
-        say(blanks(2) + "\n" + blanks(10) + "Electrical conductivity(EC)" + blanks(3) + "mS/m" + blanks(2) +
-            d.ec);
-    say(blanks(2) + "\n" + blanks(10) + p.alkalinity + d.alk + "\n" + blanks(10) + "Temperture(Tc)" +
-        blanks(12) + "C" + blanks(14) + d.t + "\n" + blanks(10) + p.ph + d.ph + "\n" +
-        blanks(10) + "Calcium as Ca" + blanks(11) + "mg/L" + blanks(13) + d.ca);
+        say(blanks(2) + "\n" + blanks(10) + "Electrical conductivity(EC)" + blanks(3) + "mS/m" + blanks(2) + d.ec);
+    say(blanks(2) + "\n" + blanks(10) + p.alkalinity + d.alk + "\n" + blanks(10) + "Temperture(Tc)" + blanks(12) + "C" +
+        blanks(14) + d.t + "\n" + blanks(10) + p.ph + d.ph + "\n" + blanks(10) + "Calcium as Ca" + blanks(11) + "mg/L" +
+        blanks(13) + d.ca);
     if (d.islewis) {
         // Magnesium has no row; calcium stands in the row above. Label and gap fill 24 columns.
         struct ionrow {
@@ -188,12 +194,12 @@ void writereport(const reportdata& d, reportform producer, reportsink& sink)
             const std::string& text;
         };
         const ionrow ions[] = {
-            {"Potassium as K", 10, "mg/L", d.k},       {"Sodium as Na", 12, "mg/L", d.na},
-            {"Zinc as Zn", 14, "mg/L", d.zn},          {"Aluminium as AL", 9, "mg/L", d.al},
-            {"Iron as Fe", 14, "mg/L", d.fe},          {"Manganese as Mn", 9, "mg/l", d.mn},
-            {"Cloride as Cl", 11, "mg/L", d.cl},       {"Fluoride as F", 11, "mg/L", d.f},
-            {"Nitrate as No3", 10, "mg/L", d.no3},     {"Nitrite as No2", 10, "mg/L", d.no2},
-            {"Solphate as So4", 9, "mg/L", d.so4},     {"Carbonate as Co3", 8, "mg/L", d.co3},
+            {"Potassium as K", 10, "mg/L", d.k},        {"Sodium as Na", 12, "mg/L", d.na},
+            {"Zinc as Zn", 14, "mg/L", d.zn},           {"Aluminium as AL", 9, "mg/L", d.al},
+            {"Iron as Fe", 14, "mg/L", d.fe},           {"Manganese as Mn", 9, "mg/l", d.mn},
+            {"Cloride as Cl", 11, "mg/L", d.cl},        {"Fluoride as F", 11, "mg/L", d.f},
+            {"Nitrate as No3", 10, "mg/L", d.no3},      {"Nitrite as No2", 10, "mg/L", d.no2},
+            {"Solphate as So4", 9, "mg/L", d.so4},      {"Carbonate as Co3", 8, "mg/L", d.co3},
             {"Bicarbonate as Hco3", 5, "mg/L", d.hco3},
         };
         std::string text;

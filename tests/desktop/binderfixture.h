@@ -33,11 +33,15 @@ public:
 protected:
     formdesign makeformdesign() const override
     {
-        return {.caption = "Binder test", .clientwidth = 6000, .clientheight = 4500, .back = 0x00FF8080,
+        return {.caption = "Binder test",
+                .clientwidth = 6000,
+                .clientheight = 4500,
+                .back = 0x00FF8080,
                 .keypreview = true};
     }
     std::vector<design> makedesign() const noexcept override
     {
+        // clang-format off
         const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
         return {
             {.name = "tbBar", .kind = ctlkind::toolbar, .width = 6000, .height = 420,
@@ -93,6 +97,7 @@ protected:
             {.name = "mnuHelp", .kind = ctlkind::menuitem, .caption = "&Help"},
             {.name = "mnuHelpAbout", .kind = ctlkind::menuitem, .container = "mnuHelp", .caption = "&About"},
         };
+        // clang-format on
     }
     void formunload() override { ++unloads; }
     void formkeydown(int key, int shift) override
@@ -129,8 +134,8 @@ public:
             if (b.text() == "bad")
                 b.settext("");
         });
-        for (const char* n : {"cmdgo", "cmdquit", "chkx", "opta", "optb", "mnuFileOpen", "mnuFileOff", "mnuFileAll", "mnuHelp",
-                              "mnuHelpAbout", "cmbkind", "tbsTabs"})
+        for (const char* n : {"cmdgo", "cmdquit", "chkx", "opta", "optb", "mnuFileOpen", "mnuFileOff", "mnuFileAll",
+                              "mnuHelp", "mnuHelpAbout", "cmbkind", "tbsTabs"})
             f.on(n, "click", [this, n] { events.push_back(std::string("click:") + n); });
         f.on("mnuFileWrap", "click", [this] {
             auto& m = f.ctl<menuitem>("mnuFileWrap");
@@ -161,4 +166,4 @@ inline QString focusname(QWidget* window)
     return w ? w->objectName() : QString();
 }
 
-}  // namespace bindertests
+} // namespace bindertests

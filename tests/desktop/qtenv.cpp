@@ -27,7 +27,7 @@ private:
 
 [[maybe_unused]] testing::Environment* const env = testing::AddGlobalTestEnvironment(new qtenvironment);
 
-}  // namespace
+} // namespace
 
 void settle()
 {

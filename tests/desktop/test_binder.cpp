@@ -91,9 +91,11 @@ TEST_F(BinderTest, AThrowingHandlerIsShownInABoxAndTheProgramGoesOn)
         std::function<void(BinderTest&)> act;
     };
     const throwcase cases[] = {
-        {"button", "cmdgo", "click", [](BinderTest& b) { QTest::mouseClick(b.find<QPushButton>("cmdgo"), Qt::LeftButton); }},
+        {"button", "cmdgo", "click",
+         [](BinderTest& b) { QTest::mouseClick(b.find<QPushButton>("cmdgo"), Qt::LeftButton); }},
         {"typing", "txtin", "change", [](BinderTest& b) { QTest::keyClicks(b.find<QLineEdit>("txtin"), "5"); }},
-        {"check box", "chkx", "click", [](BinderTest& b) { QTest::mouseClick(b.find<QCheckBox>("chkx"), Qt::LeftButton); }},
+        {"check box", "chkx", "click",
+         [](BinderTest& b) { QTest::mouseClick(b.find<QCheckBox>("chkx"), Qt::LeftButton); }},
         {"menu", "mnuFileOpen", "click", [](BinderTest& b) { b.viewer.action(b.f.get("mnuFileOpen"))->trigger(); }},
         {"combo choice", "cmbkind", "click", [](BinderTest& b) { b.find<QComboBox>("cmbkind")->activated(1); }},
         {"tab", "tbsTabs", "click",
@@ -154,8 +156,8 @@ TEST_F(BinderTest, TabOrderFollowsTheTable)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // The two option buttons are one tab stop, the selected one.
-    EXPECT_EQ(seen, QStringList({"txtin", "chkx", "opta", "txtdeep", "cmbkind", "cmdgo", "cmdquit", "txtnote",
-                                 "tbsTabs"}));
+    EXPECT_EQ(seen,
+              QStringList({"txtin", "chkx", "opta", "txtdeep", "cmbkind", "cmdgo", "cmdquit", "txtnote", "tbsTabs"}));
     // Focus moved by the user is the model's focus too (the last Tab went round to the first box);
     // focus given by code moves the widget's.
     EXPECT_EQ(sys.focused(), &f.get("txtin"));
@@ -283,4 +285,4 @@ TEST_F(BinderTest, AnOuterSizeSetBeforeTheFrameIsDrawnHoldsWithTheRealFrame)
     EXPECT_EQ(w->frameGeometry().x(), px(400));
 }
 
-}  // namespace
+} // namespace

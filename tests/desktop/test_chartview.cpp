@@ -28,7 +28,7 @@
 namespace {
 
 constexpr colour lightyellow = 0x00C0FFFF;
-constexpr int sweep = 5;  // points of the pH sweep, elements 1 to 5
+constexpr int sweep = 5; // points of the pH sweep, elements 1 to 5
 
 // A sweep of `sweep` points from `start` by `step`: elements 1 to 5 hold values, 0 and 6 to 140
 // none.
@@ -106,7 +106,10 @@ struct laidout {
     tidechart* c;
 };
 
-QString plain(QString t) { return t.remove(QChar(0x200B)); }
+QString plain(QString t)
+{
+    return t.remove(QChar(0x200B));
+}
 
 // The labels an axis shows; a blank one shows nothing and is left out.
 QStringList axislabels(QChart& c, Qt::Orientation o)
@@ -180,7 +183,7 @@ TEST(ChartView, IndexChartHasItsColumnsTitlesLegendAndPatterns)
     static const QRegularExpression scientific(QStringLiteral("^-?\\d\\.\\d\\dE-?\\d\\d$"));
     for (const QString& t : ticks)
         EXPECT_TRUE(scientific.match(t).hasMatch()) << t.toStdString();
-    EXPECT_TRUE(ticks.contains("0.00E00"));  // columns stand on zero
+    EXPECT_TRUE(ticks.contains("0.00E00")); // columns stand on zero
     EXPECT_DOUBLE_EQ(c.axes(Qt::Vertical).first()->labelsFont().pointSizeF(), 7);
     EXPECT_EQ(c.axes(Qt::Vertical).first()->titleFont().pointSizeF(), 8);
 
@@ -202,7 +205,7 @@ TEST(ChartView, SpeciesChartClustersThreeSeriesInTheirOrder)
     }
     EXPECT_EQ(names, (QStringList{"H2co3*", "Hco3-", "Co3="}));
     EXPECT_EQ(legendnames(c), names);
-    EXPECT_FALSE(c.isPlotAreaBackgroundVisible());  // the drawing's own plot area
+    EXPECT_FALSE(c.isPlotAreaBackgroundVisible()); // the drawing's own plot area
     EXPECT_EQ(c.valuelabels().size(), 3 * sweep);
     EXPECT_EQ(c.valuelabels().first(), "0.00100");
     for (const QString& t : axislabels(c, Qt::Vertical))
@@ -422,7 +425,7 @@ TEST_F(ChartAttachTest, ClosingTheWindowUnhooksAndShowingAgainDrawsAfresh)
     f.show();
     settle();
     indexchart(cs);
-    cs.changed();  // a redraw waits for the event loop while the window goes
+    cs.changed(); // a redraw waits for the event loop while the window goes
     f.close();
     EXPECT_FALSE(cs.onchange);
     EXPECT_EQ(a->view(), nullptr);
@@ -438,7 +441,7 @@ TEST_F(ChartAttachTest, ClosingTheWindowUnhooksAndShowingAgainDrawsAfresh)
     a.reset();
     EXPECT_FALSE(cs.onchange);
     f.close();
-    f.show();  // nothing listens any more
+    f.show(); // nothing listens any more
     settle();
 }
 
@@ -447,7 +450,7 @@ TEST_F(ChartAttachTest, ClosingTheWindowUnhooksAndShowingAgainDrawsAfresh)
 struct gifpicture {
     std::string version;
     int width = 0, height = 0;
-    int yellow = 0;  // pixels of the plot area's light yellow
+    int yellow = 0; // pixels of the plot area's light yellow
 };
 
 gifpicture readgif(const std::string& path)
@@ -513,4 +516,4 @@ TEST(ChartGif, WritesTheChartAt800By400)
     EXPECT_FALSE(QFile::exists(dir.filePath("zero.GIF")));
 }
 
-}  // namespace
+} // namespace

@@ -112,7 +112,9 @@ TEST_F(ControlViewTest, ModelChangesShowInTheWidgetsAtOnce)
         {"visible", [](testform& t) { t.ctl<label>("lblin").setvisible(false); },
          [](ControlViewTest& b) { return b.find<QLabel>("lblin")->isHidden(); }},
         {"back colour", [](testform& t) { t.ctl<textbox>("txtin").setbackcolor(0x000000FF); },
-         [](ControlViewTest& b) { return b.find<QLineEdit>("txtin")->palette().color(QPalette::Base) == QColor(255, 0, 0); }},
+         [](ControlViewTest& b) {
+             return b.find<QLineEdit>("txtin")->palette().color(QPalette::Base) == QColor(255, 0, 0);
+         }},
         {"bold", [](testform& t) { t.ctl<textbox>("txtin").setbold(true); },
          [](ControlViewTest& b) { return b.find<QLineEdit>("txtin")->font().bold(); }},
         {"geometry", [](testform& t) { t.ctl<textbox>("txtin").settop(600); },
@@ -140,7 +142,8 @@ TEST_F(ControlViewTest, ModelChangesShowInTheWidgetsAtOnce)
              auto* c = b.find<QComboBox>("cmbkind");
              return c->currentIndex() == -1 && c->lineEdit()->text().isEmpty();
          }},
-        {"combo no selection", [](testform& t) {
+        {"combo no selection",
+         [](testform& t) {
              t.ctl<combobox>("cmbkind").setlistindex(1);
              t.ctl<combobox>("cmbkind").setlistindex(-1);
          },
@@ -163,7 +166,9 @@ TEST_F(ControlViewTest, ModelChangesShowInTheWidgetsAtOnce)
         {"window caption", [](testform& t) { t.setcaption("Renamed"); },
          [](ControlViewTest& b) { return b.win()->windowTitle() == "Renamed"; }},
         {"window colour", [](testform& t) { t.setbackcolor(0x0000FF00); },
-         [](ControlViewTest& b) { return b.viewer.client(b.f)->palette().color(QPalette::Window) == QColor(0, 255, 0); }},
+         [](ControlViewTest& b) {
+             return b.viewer.client(b.f)->palette().color(QPalette::Window) == QColor(0, 255, 0);
+         }},
     };
     for (const modelcase& c : cases) {
         c.change(f);
@@ -196,9 +201,9 @@ TEST_F(ControlViewTest, UserActionsRaiseTheModelsHandlers)
     EXPECT_TRUE(find<QRadioButton>("optb")->isChecked());
 
     viewer.action(f.get("mnuFileOpen"))->trigger();
-    viewer.action(f.get("mnuFileOff"))->trigger();  // disabled: nothing
+    viewer.action(f.get("mnuFileOff"))->trigger(); // disabled: nothing
     QTest::mouseClick(find<QToolButton>("New"), Qt::LeftButton);
-    QTest::mouseClick(find<QToolButton>("Graph"), Qt::LeftButton);  // disabled: nothing
+    QTest::mouseClick(find<QToolButton>("Graph"), Qt::LeftButton); // disabled: nothing
 
     auto* tabs = find<QTabWidget>("tbsTabs")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
@@ -209,8 +214,8 @@ TEST_F(ControlViewTest, UserActionsRaiseTheModelsHandlers)
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(f.ctl<combobox>("cmbkind").listindex(), 0);
 
-    const std::vector<std::string> want = {"click:cmdgo",  "click:chkx",    "click:optb",    "click:mnuFileOpen",
-                                           "button:New",   "click:tbsTabs", "click:cmbkind"};
+    const std::vector<std::string> want = {"click:cmdgo", "click:chkx",    "click:optb",   "click:mnuFileOpen",
+                                           "button:New",  "click:tbsTabs", "click:cmbkind"};
     EXPECT_EQ(want, events);
 
     f.ctl<button>("cmdgo").setenabled(false);
@@ -257,9 +262,9 @@ TEST_F(ControlViewTest, ComboTypingAndChoosingGoThroughTheModel)
     QTest::keyClicks(edit, "bad");
     EXPECT_EQ(model.text(), "");
     EXPECT_EQ(edit->text(), "");
-    EXPECT_EQ((std::vector<std::string>{"change:Laine", "click:cmdgo", "change:b", "change:ba", "change:bad",
-                                        "change:"}),
-              events);
+    EXPECT_EQ(
+        (std::vector<std::string>{"change:Laine", "click:cmdgo", "change:b", "change:ba", "change:bad", "change:"}),
+        events);
 
     // Choosing from the list raises a click every time, also for the item already chosen.
     events.clear();
@@ -287,7 +292,7 @@ TEST_F(ControlViewTest, ComboTypingAndChoosingGoThroughTheModel)
     model.settext(longer);
     ASSERT_GT(edit->fontMetrics().horizontalAdvance(QString::fromStdString(longer)), edit->width());
     EXPECT_EQ(edit->cursorPosition(), 0);
-    edit->grab();  // a line edit scrolls its text as it paints
+    edit->grab(); // a line edit scrolls its text as it paints
     EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(), 6);
 }
 
@@ -331,4 +336,4 @@ TEST_F(ControlViewTest, StatusBarShowsTheDateAndTimeOfTheServices)
     EXPECT_EQ(find<QLabel>("panel3")->text(), "10:30:01");
 }
 
-}  // namespace
+} // namespace

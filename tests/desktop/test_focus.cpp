@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         app.sys.setviewer(&viewer);
-        app.ionic.islang = true;  // as the start-up leaves it
+        app.ionic.islang = true; // as the start-up leaves it
     }
     void TearDown() override
     {
@@ -86,10 +86,8 @@ TEST_F(FocusTest, EachWindowOpensWithTheFocusOnItsFirstTabStop)
         {"more results", [](program& a) -> form& { return a.more; }, [](program& a) { a.result.cmdmore_Click(); },
          "txtpk1"},
         {"chart", [](program& a) -> form& { return a.graph; }, [](program& a) { a.graph.show(); }, "cmdsave"},
-        {"options", [](program& a) -> form& { return a.options; }, [](program& a) { a.options.open(); },
-         "tbsOptions"},
-        {"ionic strength", [](program& a) -> form& { return a.ionic; }, [](program& a) { a.ionic.show(); },
-         "optlang"},
+        {"options", [](program& a) -> form& { return a.options; }, [](program& a) { a.options.open(); }, "tbsOptions"},
+        {"ionic strength", [](program& a) -> form& { return a.ionic; }, [](program& a) { a.ionic.show(); }, "optlang"},
         {"interpretation", [](program& a) -> form& { return a.enterper; }, [](program& a) { a.result.cmdlan_Click(); },
          "Text1"},
     };
@@ -121,7 +119,7 @@ TEST_F(FocusTest, TabStopsOnceOnTheChartsPrintOptionsAndTheArrowsChooseBetweenTh
         press(Qt::Key_Tab);
     }
     EXPECT_EQ(walk, (std::vector<std::string>{"cmdsave", "Cmbx", "Cmochart", "optNormal", "cmdprint"}));
-    EXPECT_EQ(focused(app.graph), "cmdsave");  // round the end
+    EXPECT_EQ(focused(app.graph), "cmdsave"); // round the end
 
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -169,4 +167,4 @@ TEST_F(FocusTest, CtrlTabTurnsTheOptionsPageFromAControlJustClicked)
     EXPECT_FALSE(in<QWidget>(app.options, "picoptions0")->isEnabled());
 }
 
-}  // namespace
+} // namespace

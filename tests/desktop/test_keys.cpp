@@ -16,9 +16,9 @@ TEST_F(KeysTest, ShortcutsAndAccessKeysWorkWhileTheirItemIsEnabled)
 {
     showactive();
     QTest::keyClick(win(), Qt::Key_O, Qt::ControlModifier);
-    QTest::keyClick(win(), Qt::Key_F, Qt::ControlModifier);  // disabled item: nothing
-    QTest::keyClick(win(), Qt::Key_G, Qt::AltModifier);      // "&Go"
-    QTest::qWait(300);                                       // the button's click animation
+    QTest::keyClick(win(), Qt::Key_F, Qt::ControlModifier); // disabled item: nothing
+    QTest::keyClick(win(), Qt::Key_G, Qt::AltModifier);     // "&Go"
+    QTest::qWait(300);                                      // the button's click animation
     EXPECT_EQ((std::vector<std::string>{"click:mnuFileOpen", "click:cmdgo"}), events);
 
     // A menu shortcut comes before the text box's own use of the key (Ctrl+A selects all there).
@@ -58,7 +58,7 @@ TEST_F(KeysTest, OptionButtonsAreOneTabStopAndTheArrowsMoveTheSelection)
     EXPECT_EQ(arrow(Qt::Key_Down), "optb");
     EXPECT_TRUE(f.ctl<optionbutton>("optb").value());
     EXPECT_FALSE(f.ctl<optionbutton>("opta").value());
-    EXPECT_EQ(arrow(Qt::Key_Right), "opta");  // round the end of the group
+    EXPECT_EQ(arrow(Qt::Key_Right), "opta"); // round the end of the group
     EXPECT_EQ(arrow(Qt::Key_Up), "optb");
     EXPECT_EQ((std::vector<std::string>{"click:optb", "click:opta", "click:optb"}), events);
 
@@ -93,4 +93,4 @@ TEST_F(KeysTest, TheWindowSeesKeysFirstWhenItAsksTo)
     EXPECT_EQ((std::vector<std::pair<int, int>>{{17, 2}, {9, 2}}), f.keys);
 }
 
-}  // namespace
+} // namespace

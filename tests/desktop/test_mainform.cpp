@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "program.h"
 #include "binder.h"
+#include "program.h"
 #include "qtenv.h"
 #include "recording.h"
 
@@ -33,10 +33,7 @@ protected:
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
-    template <class W> W* find(const char* name)
-    {
-        return viewer.window(app.mainform)->findChild<W*>(name);
-    }
+    template <class W> W* find(const char* name) { return viewer.window(app.mainform)->findChild<W*>(name); }
 };
 
 TEST_F(MainFormTest, StartsAsItsDesignSays)
@@ -115,4 +112,4 @@ TEST_F(MainFormTest, ClosingTheMainWindowSavesItsPlacementAndTellsTheProgram)
     settle();
 }
 
-}  // namespace
+} // namespace

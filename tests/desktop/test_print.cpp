@@ -8,12 +8,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPrintDialog>
-#include <QSpinBox>
 #include <QLabel>
 #include <QListView>
+#include <QPrintDialog>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -80,7 +80,7 @@ TEST_F(PrintTest, LineFeedsAndCrLfEachEndOneLineAtTheLeftEdge)
     p.print("10:30", true);
     EXPECT_DOUBLE_EQ(p.currentx(), 0);
     const double line = p.currenty() - 2;
-    EXPECT_GT(line, 0.2);  // a 10 pt line, in centimetres
+    EXPECT_GT(line, 0.2); // a 10 pt line, in centimetres
     EXPECT_LT(line, 0.8);
 
     struct linecase {
@@ -90,10 +90,8 @@ TEST_F(PrintTest, LineFeedsAndCrLfEachEndOneLineAtTheLeftEdge)
         int lines;
     };
     const linecase cases[] = {
-        {"line feed alone", "a\nb", false, 1},
-        {"CR LF is one line end", "a\r\nb", false, 1},
-        {"line end after the text", "a", true, 1},
-        {"CR LF inside and a line end", "a\r\nb\r\nc", true, 3},
+        {"line feed alone", "a\nb", false, 1},     {"CR LF is one line end", "a\r\nb", false, 1},
+        {"line end after the text", "a", true, 1}, {"CR LF inside and a line end", "a\r\nb\r\nc", true, 3},
         {"blank lines", "\n\n", false, 2},
     };
     for (const linecase& c : cases) {
@@ -165,7 +163,7 @@ TEST_F(PrintTest, PictureIsCutByTheSourceRectangleInCentimetres)
     const QScreen* s = QGuiApplication::primaryScreen();
     ASSERT_TRUE(s);
     const double tppx = 1440.0 / s->logicalDotsPerInchX(), tppy = 1440.0 / s->logicalDotsPerInchY();
-    const double sw = 150 * tppx / 567, sh = 75 * tppy / 567;  // 150 x 75 pixels
+    const double sw = 150 * tppx / 567, sh = 75 * tppy / 567; // 150 x 75 pixels
 
     qtprinter& p = start(path("picture.pdf"));
     p.setdrawwidth(2);
@@ -256,7 +254,7 @@ TEST_F(PrintTest, TextFilesAreReplacedByteForByte)
 {
     const QString file = path("report.doc");
     const std::string first = "a much longer first report\r\n\r\nwith lines\r\n";
-    const std::string second = "Time :\xE9 10:30\r\n";  // an 8-bit character, as typed
+    const std::string second = "Time :\xE9 10:30\r\n"; // an 8-bit character, as typed
     ASSERT_TRUE(svc.writetextfile(file.toStdString(), first));
     ASSERT_TRUE(svc.writetextfile(file.toStdString(), second));
     EXPECT_EQ(readall(file).toStdString(), second);
@@ -280,8 +278,8 @@ TEST_F(PrintTest, SaveDialogShowsItsTextListsEveryFileOffersTheNameAndReturnsThe
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
     }
     struct seen {
-        QString filtertext;  // what the file-type box shows
-        QStringList listed;  // the files it lists in the offered name's folder
+        QString filtertext; // what the file-type box shows
+        QStringList listed; // the files it lists in the offered name's folder
         QStringList offered;
         bool save = false;
     };
@@ -343,9 +341,19 @@ protected:
     std::vector<design> makedesign() const override
     {
         return {
-            {.name = "lblnote", .kind = ctlkind::label, .caption = "Note :", .left = 120, .top = 120, .width = 1500,
+            {.name = "lblnote",
+             .kind = ctlkind::label,
+             .caption = "Note :",
+             .left = 120,
+             .top = 120,
+             .width = 1500,
              .height = 255},
-            {.name = "Picture1", .kind = ctlkind::picture, .left = 1800, .top = 720, .width = 3600, .height = 2400,
+            {.name = "Picture1",
+             .kind = ctlkind::picture,
+             .left = 1800,
+             .top = 720,
+             .width = 3600,
+             .height = 2400,
              .back = 0x000000FF},
         };
     }
@@ -405,4 +413,4 @@ TEST_F(CaptureTest, AWindowWithoutWidgetsCannotBeCaptured)
     EXPECT_THROW(noviewer.clienttoscreen(f.get("Picture1")), platformfailure);
 }
 
-}  // namespace
+} // namespace

@@ -29,7 +29,7 @@ public:
             return;
         pid_ = fork();
         if (pid_ == 0) {
-            auto* lock = new QLockFile(path);  // never unlocked: the child dies holding it
+            auto* lock = new QLockFile(path); // never unlocked: the child dies holding it
             const char took = lock->tryLock(0) ? 'y' : 'n';
             char c = 0;
             if (write(up_[1], &took, 1) == 1)
@@ -89,7 +89,7 @@ TEST_F(LockTest, OnlyTheFirstCopyClaimsTheProgram)
 {
     const auto first = copy(), second = copy();
     EXPECT_FALSE(first->anotherinstance());
-    EXPECT_FALSE(first->anotherinstance());  // asking again does not see itself as another copy
+    EXPECT_FALSE(first->anotherinstance()); // asking again does not see itself as another copy
     EXPECT_TRUE(second->anotherinstance());
 }
 
@@ -201,4 +201,4 @@ TEST(QtServices, MessageBoxHasItsTitleIconAndOkButton)
     EXPECT_EQ(plain.icon, QMessageBox::NoIcon);
 }
 
-}  // namespace
+} // namespace

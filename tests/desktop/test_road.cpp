@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         app.sys.setviewer(&viewer);
-        app.ionic.islang = true;  // as the start-up leaves it
+        app.ionic.islang = true; // as the start-up leaves it
         app.mainform.show();
         QWidget* w = viewer.window(app.mainform);
         ASSERT_TRUE(w);
@@ -202,4 +202,4 @@ TEST_F(RoadTest, SweptAnalysisIsChartedFromTheToolbar)
     EXPECT_EQ(legend, QStringList{"LI index"});
 }
 
-}  // namespace
+} // namespace

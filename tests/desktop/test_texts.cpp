@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double twipsperpixel = 15;  // the design's screen, 96 dots per inch
+constexpr double twipsperpixel = 15; // the design's screen, 96 dots per inch
 // What the design leaves beside a caption (pixels): a check box's or option button's 13-pixel
 // mark and its gap, a button's margins, a frame caption's indent on both sides.
 constexpr double markallowance = 17, buttonallowance = 8, frameallowance = 14;
@@ -40,7 +40,7 @@ double roomright(form& f, const control& c)
 
 TEST(WindowTexts, MsSansSerifIsSetInTheFaceMeasuredClosest)
 {
-    const qtviewer viewer;  // it names the stand-ins
+    const qtviewer viewer; // it names the stand-ins
     EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), "FreeSans")
         << "is fonts-freefont-ttf installed? scripts/setup.sh installs it";
 }
@@ -77,7 +77,7 @@ TEST(WindowTexts, EveryCaptionFitsTheSpaceItsDesignGivesIt)
             if (c->kind() == ctlkind::label && d.autosize) {
                 const double room = roomright(*f, *c);
                 if (room == 0)
-                    continue;  // grows into free space
+                    continue; // grows into free space
                 space = room / twipsperpixel - 2;
             }
             const std::string where = f->name() + "." + c->name() + " \"" + text.toStdString() + "\"";
@@ -93,4 +93,4 @@ TEST(WindowTexts, EveryCaptionFitsTheSpaceItsDesignGivesIt)
     EXPECT_GT(checked, 150);
 }
 
-}  // namespace
+} // namespace

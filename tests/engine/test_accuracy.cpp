@@ -9,7 +9,8 @@ namespace {
 
 class accuracytest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved = getnumlocale();
         setnumlocale({".", ","});
         eng.t = 25;
@@ -28,7 +29,8 @@ protected:
 
 using verdict = accuracyverdict;
 
-TEST_F(accuracytest, VerdictByTheRangeOfTheAnionSum) {
+TEST_F(accuracytest, VerdictByTheRangeOfTheAnionSum)
+{
     struct row {
         const char* name;
         double ca, mg, na, cl, hco3;
@@ -38,8 +40,7 @@ TEST_F(accuracytest, VerdictByTheRangeOfTheAnionSum) {
     const row rows[] = {
         {"four meq each way, second range", 40.2, 12.15, 22.99, 35.453, 183, 4, 4, verdict::accepted},
         {"dilute water within 0.2 meq/L", 20.1, 12.15, 0, 35.453, 54.9, 2, 1.9, verdict::accepted},
-        {"below 3 only the absolute difference counts", 40.2, 12.15, 1.1495, 0, 176.9, 3.05, 2.9,
-         verdict::accepted},
+        {"below 3 only the absolute difference counts", 40.2, 12.15, 1.1495, 0, 176.9, 3.05, 2.9, verdict::accepted},
         {"anion sum 3 judged by the second range", 40.2, 12.15, 3.4485, 0, 183, 3.15, 3, verdict::rejected},
         {"anion sum 3 within both ranges", 40.2, 12.15, 2.299, 0, 183, 3.1, 3, verdict::accepted},
         {"anion sum 10 judged by the third range", 201, 0, 11.495, 0, 610, 10.5, 10, verdict::accepted},
@@ -67,7 +68,8 @@ TEST_F(accuracytest, VerdictByTheRangeOfTheAnionSum) {
     }
 }
 
-TEST_F(accuracytest, PanelValuesOfTheDiluteExample) {
+TEST_F(accuracytest, PanelValuesOfTheDiluteExample)
+{
     eng.ca = 20.1;
     eng.mg = 12.15;
     eng.cl = 35.453;
@@ -75,24 +77,27 @@ TEST_F(accuracytest, PanelValuesOfTheDiluteExample) {
     eng.accuracytest(entered());
     EXPECT_EQ(shortesttext(roundhalfeven(eng.sumca, 5)), "2");
     EXPECT_EQ(shortesttext(roundhalfeven(eng.suman, 5)), "1.9");
-    EXPECT_EQ(shortesttext(roundhalfeven(eng.diffpc, 5)), "2.5641");  // 0.1 / 3.9 x 100
+    EXPECT_EQ(shortesttext(roundhalfeven(eng.diffpc, 5)), "2.5641"); // 0.1 / 3.9 x 100
 }
 
-TEST_F(accuracytest, OtherEquationsAcceptWithoutABalance) {
+TEST_F(accuracytest, OtherEquationsAcceptWithoutABalance)
+{
     eng.sumca = eng.meqca = -99;
-    eng.ca = 0;  // would fault in a balance
+    eng.ca = 0; // would fault in a balance
     EXPECT_EQ(eng.accuracytest({false, true, true, "not a number"}), verdict::none);
     EXPECT_TRUE(eng.accuracyok);
     EXPECT_EQ(eng.sumca, -99);
     EXPECT_EQ(eng.meqca, -99);
 }
 
-TEST_F(accuracytest, AnEmptySpeciesBoxComputesThatSpeciesAtTheMeasuredPh) {
+TEST_F(accuracytest, AnEmptySpeciesBoxComputesThatSpeciesAtTheMeasuredPh)
+{
     struct row {
         const char* name;
         bool co3empty, hco3empty;
     };
-    const row rows[] = {{"carbonate empty", true, false}, {"bicarbonate empty", false, true}, {"both empty", true, true}};
+    const row rows[] = {
+        {"carbonate empty", true, false}, {"bicarbonate empty", false, true}, {"both empty", true, true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         engine e = eng;
@@ -126,7 +131,8 @@ TEST_F(accuracytest, AnEmptySpeciesBoxComputesThatSpeciesAtTheMeasuredPh) {
     }
 }
 
-TEST_F(accuracytest, PhTextIsReadStrictlyOnlyWhenASpeciesIsComputed) {
+TEST_F(accuracytest, PhTextIsReadStrictlyOnlyWhenASpeciesIsComputed)
+{
     eng.ca = 40;
     eng.hco3mg = 122;
     EXPECT_NO_THROW(eng.accuracytest({true, false, false, "7,5"}));
@@ -138,7 +144,8 @@ TEST_F(accuracytest, PhTextIsReadStrictlyOnlyWhenASpeciesIsComputed) {
     EXPECT_EQ(eng.ph[1], 7.5);
 }
 
-TEST_F(accuracytest, CalciumZeroWithAnEmptyCarbonateBoxFaultsAtPca) {
+TEST_F(accuracytest, CalciumZeroWithAnEmptyCarbonateBoxFaultsAtPca)
+{
     eng.ca = 0;
     eng.k = 39.098;
     eng.meqco3 = eng.pca = -99;
@@ -148,12 +155,13 @@ TEST_F(accuracytest, CalciumZeroWithAnEmptyCarbonateBoxFaultsAtPca) {
     } catch (const calcfault& e) {
         EXPECT_EQ(e.fault, calcfault::kind::logdomain);
     }
-    EXPECT_DOUBLE_EQ(eng.meqk, 1);  // the last ion before the carbonate
+    EXPECT_DOUBLE_EQ(eng.meqk, 1); // the last ion before the carbonate
     EXPECT_EQ(eng.pca, -99);
     EXPECT_EQ(eng.meqco3, -99);
 }
 
-TEST_F(accuracytest, AllIonsZeroFaultsAtThePercentDifference) {
+TEST_F(accuracytest, AllIonsZeroFaultsAtThePercentDifference)
+{
     eng.diffpc = -99;
     eng.sumca = eng.suman = -1;
     try {
@@ -167,4 +175,4 @@ TEST_F(accuracytest, AllIonsZeroFaultsAtThePercentDifference) {
     EXPECT_EQ(eng.diffpc, -99);
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(convertmolar, DividesByTheMolarMassesAndConvertsCarbonateByItsOwnFactor) {
+TEST(convertmolar, DividesByTheMolarMassesAndConvertsCarbonateByItsOwnFactor)
+{
     engine eng;
     eng.ca = 40.08;
     eng.hco3mg = 122;
@@ -17,13 +18,14 @@ TEST(convertmolar, DividesByTheMolarMassesAndConvertsCarbonateByItsOwnFactor) {
     eng.convertmolar();
     EXPECT_DOUBLE_EQ(eng.molca, 1e-3);
     EXPECT_DOUBLE_EQ(eng.molhco3, 2e-3);
-    EXPECT_DOUBLE_EQ(eng.molco3, 60 * 50.45 / 3002700);  // 50.45, not 50.045
+    EXPECT_DOUBLE_EQ(eng.molco3, 60 * 50.45 / 3002700); // 50.45, not 50.045
     EXPECT_DOUBLE_EQ(eng.molso4, 1e-3);
     EXPECT_DOUBLE_EQ(eng.molal, 1e-3);
     EXPECT_EQ(eng.molmg, 0);
 }
 
-TEST(calcactivity, IonicStrengthByEachEquation) {
+TEST(calcactivity, IonicStrengthByEachEquation)
+{
     struct row {
         const char* name;
         ionicflags ionic;
@@ -48,7 +50,7 @@ TEST(calcactivity, IonicStrengthByEachEquation) {
     lewis.hco3mg = 61;
     lewis.convertmolar();
     lewis.tds = 500;
-    lewis.ec100 = 5000;  // 50 mS/m
+    lewis.ec100 = 5000; // 50 mS/m
     const row rows[] = {
         {"Langelier from 500 mg/L dissolved solids", {false, true, false}, 0.0125},
         {"Russell from 50 mS/m", {false, false, true}, 0.08},
@@ -69,7 +71,8 @@ TEST(calcactivity, IonicStrengthByEachEquation) {
     }
 }
 
-TEST(calcactivity, LewisAndRandallWithCalciumAndBicarbonateOnly) {
+TEST(calcactivity, LewisAndRandallWithCalciumAndBicarbonateOnly)
+{
     engine eng;
     eng.ca = 40;
     eng.hco3mg = 122;
@@ -89,15 +92,15 @@ struct activityrow {
 
 // Coefficients at I = 0.0125 (500 mg/L dissolved solids, 25 degrees C), worked independently.
 const activityrow activityrows[] = {
-    {"none chosen: Debye-Huckel", {false, false, false, false}, 0.879221502062, 0.597576076144, 0.313967507358,
-     true},
+    {"none chosen: Debye-Huckel", {false, false, false, false}, 0.879221502062, 0.597576076144, 0.313967507358, true},
     {"Debye-Huckel", {false, true, false, false}, 0.879221502062, 0.597576076144, 0.313967507358, true},
     {"extended Debye-Huckel", {false, false, true, false}, 0.892108830728, 0.63339022017, 0.357899049595, true},
     {"Guntelberg", {false, false, false, true}, 0.890676098416, 0.629331097255, 0.352759064611, true},
     {"Davies", {true, false, false, false}, 0.891179989864, 0.630756458354, 0.354559265027, false},
 };
 
-TEST(calcactivity, CoefficientsByEachEquationAndTheDefaultWrittenBack) {
+TEST(calcactivity, CoefficientsByEachEquationAndTheDefaultWrittenBack)
+{
     for (const auto& r : activityrows) {
         SCOPED_TRACE(r.name);
         engine eng = langelierwater();
@@ -115,7 +118,8 @@ TEST(calcactivity, CoefficientsByEachEquationAndTheDefaultWrittenBack) {
     }
 }
 
-TEST(calcactivity, ZeroIonicStrengthGivesCoefficientsOfExactlyOne) {
+TEST(calcactivity, ZeroIonicStrengthGivesCoefficientsOfExactlyOne)
+{
     for (const auto& r : activityrows) {
         SCOPED_TRACE(r.name);
         engine eng = langelierwater();
@@ -130,7 +134,8 @@ TEST(calcactivity, ZeroIonicStrengthGivesCoefficientsOfExactlyOne) {
     }
 }
 
-TEST(calcactivity, OnlyDaviesWritesItsTemperatureConstant) {
+TEST(calcactivity, OnlyDaviesWritesItsTemperatureConstant)
+{
     engine eng = langelierwater();
     ionicflags ionic{false, true, false};
     activityflags davies{true, false, false, false};
@@ -142,10 +147,11 @@ TEST(calcactivity, OnlyDaviesWritesItsTemperatureConstant) {
     eng.calcactivity(ionic, debye);
     EXPECT_NEAR(eng.A, 0.51024237615472, 1e-12);
     eng.calcactivity(ionic, davies);
-    EXPECT_LT(eng.A, 0.51);  // warmer water, a smaller constant
+    EXPECT_LT(eng.A, 0.51); // warmer water, a smaller constant
 }
 
-TEST(calcactivity, NegativeIonicStrengthFaultsAtTheFirstSquareRoot) {
+TEST(calcactivity, NegativeIonicStrengthFaultsAtTheFirstSquareRoot)
+{
     for (const auto& r : activityrows) {
         SCOPED_TRACE(r.name);
         engine eng = langelierwater();
@@ -163,13 +169,14 @@ TEST(calcactivity, NegativeIonicStrengthFaultsAtTheFirstSquareRoot) {
         EXPECT_DOUBLE_EQ(eng.I, -2.5e-3);
         EXPECT_EQ(eng.LanM, before);
         if (r.chosen.isdavies)
-            EXPECT_NEAR(eng.A, 0.51024237615472, 1e-12);  // computed before the square root
+            EXPECT_NEAR(eng.A, 0.51024237615472, 1e-12); // computed before the square root
         else
             EXPECT_EQ(eng.A, -99);
     }
 }
 
-TEST(calcactivity, DaviesAtAbsoluteZeroFaults) {
+TEST(calcactivity, DaviesAtAbsoluteZeroFaults)
+{
     engine eng = langelierwater();
     eng.A = -99;
     eng.tk = 0;
@@ -184,4 +191,4 @@ TEST(calcactivity, DaviesAtAbsoluteZeroFaults) {
     EXPECT_EQ(eng.A, -99);
 }
 
-}  // namespace
+} // namespace

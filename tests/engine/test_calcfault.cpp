@@ -18,7 +18,8 @@ struct faultcase {
     kind expected;
 };
 
-TEST(calcfault, EachBrokenOperationThrowsItsKind) {
+TEST(calcfault, EachBrokenOperationThrowsItsKind)
+{
     const faultcase cases[] = {
         {"1/0", [] { return cdiv(1, 0); }, kind::divisionbyzero},
         {"0/0", [] { return cdiv(0, 0); }, kind::divisionbyzero},
@@ -44,7 +45,8 @@ TEST(calcfault, EachBrokenOperationThrowsItsKind) {
     }
 }
 
-TEST(calcfault, UnderflowAndValidEdgesAreNotFaults) {
+TEST(calcfault, UnderflowAndValidEdgesAreNotFaults)
+{
     EXPECT_EQ(cexp(-1000), 0);
     EXPECT_EQ(cpow10(-400), 0);
     EXPECT_EQ(cdiv(1e-300, 1e300), 0);
@@ -55,7 +57,8 @@ TEST(calcfault, UnderflowAndValidEdgesAreNotFaults) {
     EXPECT_NEAR(clog10(1000), 3, 1e-14);
 }
 
-TEST(calcfault, EveryKindHasItsOwnMessage) {
+TEST(calcfault, EveryKindHasItsOwnMessage)
+{
     std::set<std::string> texts;
     for (kind k : {kind::divisionbyzero, kind::overflow, kind::logdomain, kind::sqrtdomain, kind::powdomain})
         texts.insert(calcfault(k).what());
@@ -64,4 +67,4 @@ TEST(calcfault, EveryKindHasItsOwnMessage) {
     EXPECT_STREQ(calcfault(kind::overflow).what(), "Overflow");
 }
 
-}  // namespace
+} // namespace

@@ -8,19 +8,22 @@
 
 namespace {
 
-void expectclose(double actual, double expected, const char* what) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * reltol) << what << ": expected " << expected << ", got "
-                                                                 << actual;
+void expectclose(double actual, double expected, const char* what)
+{
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * reltol)
+        << what << ": expected " << expected << ", got " << actual;
 }
 
 // Runs calcconstants for element 1 at pH ph.
-void constantsat(engine& eng, double ph) {
+void constantsat(engine& eng, double ph)
+{
     eng.istep = 1;
     eng.ph[1] = ph;
     eng.calcconstants();
 }
 
-TEST(calcconstants, AtTwentyFiveDegreesTheVantHoffFactorsAreOne) {
+TEST(calcconstants, AtTwentyFiveDegreesTheVantHoffFactorsAreOne)
+{
     engine eng;
     eng.t = 25;
     eng.ca = 40;
@@ -31,7 +34,7 @@ TEST(calcconstants, AtTwentyFiveDegreesTheVantHoffFactorsAreOne) {
     EXPECT_NEAR(eng.pk1, 6.35, tol);
     EXPECT_NEAR(eng.pk2, 10.33, tol);
     EXPECT_NEAR(eng.pkw, 14, tol);
-    EXPECT_NEAR(eng.pks, 8.318758762624396, tol);  // -log10(4.8e-9)
+    EXPECT_NEAR(eng.pks, 8.318758762624396, tol); // -log10(4.8e-9)
     // With activity coefficients 1 the conditional constants are the plain ones.
     EXPECT_EQ(eng.ck1, eng.k1);
     EXPECT_EQ(eng.ck2, eng.k2);
@@ -48,7 +51,8 @@ TEST(calcconstants, AtTwentyFiveDegreesTheVantHoffFactorsAreOne) {
     EXPECT_DOUBLE_EQ(eng.tk, 298.15);
 }
 
-TEST(calcconstants, MatchesIndependentlyWorkedDigitsAtAndAwayFromTwentyFiveDegrees) {
+TEST(calcconstants, MatchesIndependentlyWorkedDigitsAtAndAwayFromTwentyFiveDegrees)
+{
     struct row {
         double t;
         double k1, k2, kw, ks, ck1, ck2, ckw, cks, a0, a1, a2;
@@ -58,8 +62,7 @@ TEST(calcconstants, MatchesIndependentlyWorkedDigitsAtAndAwayFromTwentyFiveDegre
         {25, 4.46683592151e-07, 4.67735141287e-11, 1e-14, 4.8e-09, 5.77834407858e-07, 7.8272066095e-11,
          1.29361010346e-14, 1.34417196397e-08, 0.0517653091517, 0.945893434281, 0.00234125656768},
         {10, 3.79594411038e-07, 3.40513859534e-11, 3.02803436151e-15, 6.24892457132e-09, 4.91047165337e-07,
-         5.69825120395e-11, 3.91709584368e-15, 1.74992275287e-08, 0.0604001294347, 0.937909808443,
-         0.00169006212278},
+         5.69825120395e-11, 3.91709584368e-15, 1.74992275287e-08, 0.0604001294347, 0.937909808443, 0.00169006212278},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << "t = " << r.t);
@@ -81,7 +84,8 @@ TEST(calcconstants, MatchesIndependentlyWorkedDigitsAtAndAwayFromTwentyFiveDegre
     }
 }
 
-TEST(calcconstants, WarmingRaisesTheDissociationConstantsAndLowersTheSolubility) {
+TEST(calcconstants, WarmingRaisesTheDissociationConstantsAndLowersTheSolubility)
+{
     engine ref;
     ref.t = 25;
     ref.ca = 40;
@@ -95,11 +99,12 @@ TEST(calcconstants, WarmingRaisesTheDissociationConstantsAndLowersTheSolubility)
         EXPECT_EQ(eng.k1 > ref.k1, warmer) << "k1 at " << t;
         EXPECT_EQ(eng.k2 > ref.k2, warmer) << "k2 at " << t;
         EXPECT_EQ(eng.kw > ref.kw, warmer) << "kw at " << t;
-        EXPECT_EQ(eng.ks < ref.ks, warmer) << "ks at " << t;  // negative enthalpy
+        EXPECT_EQ(eng.ks < ref.ks, warmer) << "ks at " << t; // negative enthalpy
     }
 }
 
-TEST(calcconstants, ConditionalConstantsDivideBySquaredMonovalentAndOnceByDivalent) {
+TEST(calcconstants, ConditionalConstantsDivideBySquaredMonovalentAndOnceByDivalent)
+{
     engine eng;
     eng.t = 25;
     eng.ca = 40;
@@ -114,19 +119,23 @@ TEST(calcconstants, ConditionalConstantsDivideBySquaredMonovalentAndOnceByDivale
 
 // Fills every output of calcconstants with a marker, so a test sees what a faulting call wrote.
 constexpr double marker = -99;
-void mark(engine& eng) {
-    for (double* f : {&eng.molca, &eng.molmg, &eng.tk, &eng.k1, &eng.k2, &eng.kw, &eng.ks, &eng.pk1, &eng.pk2,
-                      &eng.pkw, &eng.pks, &eng.ck1, &eng.ck2, &eng.ckw, &eng.cks, &eng.pck2, &eng.pckw, &eng.pcks,
-                      &eng.pca, &eng.alkmol[1], &eng.ch[1], &eng.oh[1], &eng.a0[1], &eng.a1[1], &eng.a2[1]})
+void mark(engine& eng)
+{
+    for (double* f :
+         {&eng.molca, &eng.molmg,     &eng.tk,    &eng.k1,    &eng.k2,    &eng.kw,    &eng.ks,   &eng.pk1,  &eng.pk2,
+          &eng.pkw,   &eng.pks,       &eng.ck1,   &eng.ck2,   &eng.ckw,   &eng.cks,   &eng.pck2, &eng.pckw, &eng.pcks,
+          &eng.pca,   &eng.alkmol[1], &eng.ch[1], &eng.oh[1], &eng.a0[1], &eng.a1[1], &eng.a2[1]})
         *f = marker;
 }
 
-TEST(calcconstants, CalciumZeroFaultsAtPcaKeepingWhatWasWrittenBefore) {
+TEST(calcconstants, CalciumZeroFaultsAtPcaKeepingWhatWasWrittenBefore)
+{
     // Once on a fresh engine and once after an earlier calculation computed its constants.
     for (bool earlier : {false, true}) {
         SCOPED_TRACE(earlier ? "after an earlier calculation" : "fresh engine");
         engine eng = langelierwater();
-        if (earlier) constantsat(eng, 7.5);
+        if (earlier)
+            constantsat(eng, 7.5);
         mark(eng);
         eng.ca = 0;
         eng.istep = 1;
@@ -152,7 +161,8 @@ TEST(calcconstants, CalciumZeroFaultsAtPcaKeepingWhatWasWrittenBefore) {
     }
 }
 
-TEST(calcconstants, AbsoluteZeroFaultsInTheVantHoffFactor) {
+TEST(calcconstants, AbsoluteZeroFaultsInTheVantHoffFactor)
+{
     engine eng = langelierwater();
     mark(eng);
     eng.t = -273.15;
@@ -168,7 +178,8 @@ TEST(calcconstants, AbsoluteZeroFaultsInTheVantHoffFactor) {
     EXPECT_EQ(eng.ch[1], marker);
 }
 
-TEST(calcconstants, StepIndexOutsideTheArraysIsRefusedWithoutWriting) {
+TEST(calcconstants, StepIndexOutsideTheArraysIsRefusedWithoutWriting)
+{
     for (int16_t step : {int16_t{0}, int16_t{141}, int16_t{-1}}) {
         engine eng = langelierwater();
         mark(eng);
@@ -181,4 +192,4 @@ TEST(calcconstants, StepIndexOutsideTheArraysIsRefusedWithoutWriting) {
     }
 }
 
-}  // namespace
+} // namespace

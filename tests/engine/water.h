@@ -6,7 +6,8 @@
 // A Langelier analysis (dissolved solids 500 mg/L, alkalinity 100 mg/L as CaCO3, calcium
 // 40 mg/L, chloride 50 and sulphate 80 mg/L) read at temperature t with the Debye-Huckel
 // coefficients, as Read Data leaves it.
-inline engine langelierwater(double t = 25) {
+inline engine langelierwater(double t = 25)
+{
     engine eng;
     eng.t = t;
     eng.tk = eng.t + 273.15;

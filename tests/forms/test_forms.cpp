@@ -14,25 +14,35 @@ public:
     explicit testform(windows& w, std::string name = "frmtest") : form(w, std::move(name)) {}
     int loads = 0;
     int unloads = 0;
-    int flag = 0;  // a public member: survives Close
+    int flag = 0; // a public member: survives Close
 
 protected:
-    formdesign makeformdesign() const override { return {.caption = "Test", .clientwidth = 3000, .clientheight = 2000}; }
+    formdesign makeformdesign() const override
+    {
+        return {.caption = "Test", .clientwidth = 3000, .clientheight = 2000};
+    }
     std::vector<design> makedesign() const override
     {
         return {
-            {.name = "fra", .kind = ctlkind::frame, .caption = "Frame", .left = 100, .top = 100, .width = 2000, .height = 1500},
+            {.name = "fra",
+             .kind = ctlkind::frame,
+             .caption = "Frame",
+             .left = 100,
+             .top = 100,
+             .width = 2000,
+             .height = 1500},
             {.name = "txta", .kind = ctlkind::textbox, .container = "fra", .caption = "start", .tab = 2},
             {.name = "txtb", .kind = ctlkind::textbox, .container = "fra", .tab = 1, .enabled = false},
             {.name = "cmdgo", .kind = ctlkind::button, .caption = "&Go", .tab = 3},
             {.name = "chk", .kind = ctlkind::checkbox, .caption = "Tick"},
             {.name = "opt1", .kind = ctlkind::option, .container = "fra", .value = 1},
             {.name = "opt2", .kind = ctlkind::option, .container = "fra"},
-            {.name = "opt3", .kind = ctlkind::option},  // another container: another group
+            {.name = "opt3", .kind = ctlkind::option}, // another container: another group
             {.name = "cmb", .kind = ctlkind::combo, .items = {"pH", "Line"}},
             {.name = "mnuFile", .kind = ctlkind::menuitem, .caption = "&File"},
             {.name = "mnuFileNew", .kind = ctlkind::menuitem, .container = "mnuFile", .caption = "&New"},
-            {.name = "tb", .kind = ctlkind::toolbar,
+            {.name = "tb",
+             .kind = ctlkind::toolbar,
              .buttons = {{.key = "New"}, {.separator = true}, {.key = "Save", .enabled = false}}},
             {.name = "sb", .kind = ctlkind::statusbar, .panels = {{.text = "Ready"}, {.kind = sbpanel::style::date}}},
         };
@@ -87,7 +97,7 @@ TEST_F(formsTest, ChangeHandlerRunsInsideTheAssignmentAndMayReenter)
         auto& t = f.ctl<textbox>("txta");
         seen.push_back(t.text());
         if (t.text() == "bad")
-            t.settext("");  // re-enters this handler for the empty text before returning
+            t.settext(""); // re-enters this handler for the empty text before returning
         seen.push_back("end " + t.text());
     });
     auto& t = f.ctl<textbox>("txta");
@@ -96,7 +106,7 @@ TEST_F(formsTest, ChangeHandlerRunsInsideTheAssignmentAndMayReenter)
     EXPECT_EQ(t.text(), "");
 
     seen.clear();
-    t.settext("");  // the text it already holds: nothing raised
+    t.settext(""); // the text it already holds: nothing raised
     EXPECT_TRUE(seen.empty());
 }
 
@@ -127,7 +137,7 @@ TEST_F(formsTest, HideKeepsControlsCloseDiscardsThemButKeepsPublicMembers)
     EXPECT_EQ(f.unloads, 1);
     EXPECT_EQ(f.flag, 7);
     EXPECT_TRUE(sys.loadedforms().empty());
-    EXPECT_EQ(f.ctl<textbox>("txta").text(), "start");  // back with its design value
+    EXPECT_EQ(f.ctl<textbox>("txta").text(), "start"); // back with its design value
     EXPECT_EQ(f.loads, 2);
 }
 
@@ -170,7 +180,7 @@ TEST_F(formsTest, CheckBoxAndOptionButtonsRaiseClickWhenSetByCode)
     EXPECT_EQ(f.ctl<checkbox>("chk").value(), 0);
     EXPECT_EQ(chk, 2);
 
-    f.ctl<optionbutton>("opt3").setvalue(true);  // another group: opt1 stays
+    f.ctl<optionbutton>("opt3").setvalue(true); // another group: opt1 stays
     EXPECT_TRUE(f.ctl<optionbutton>("opt1").value());
     f.ctl<optionbutton>("opt2").setvalue(true);
     EXPECT_FALSE(f.ctl<optionbutton>("opt1").value());
@@ -185,13 +195,13 @@ TEST_F(formsTest, ComboChoosingRaisesClickEveryTimeTypingRaisesChangeOnly)
     f.on("cmb", "change", [&] { ++changes; });
     combobox& c = f.ctl<combobox>("cmb");
     c.setlistindex(1);
-    c.setlistindex(1);  // the same item chosen again is another click
+    c.setlistindex(1); // the same item chosen again is another click
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(c.text(), "Line");
 
-    c.settext("Lin");  // typing leaves no selection
+    c.settext("Lin"); // typing leaves no selection
     EXPECT_EQ(c.listindex(), -1);
-    c.settext("pH");   // a text that is an item selects it, without a click
+    c.settext("pH"); // a text that is an item selects it, without a click
     EXPECT_EQ(c.listindex(), 0);
     c.settext("pH");
     EXPECT_EQ(changes, 2);
@@ -207,8 +217,8 @@ TEST_F(formsTest, ToolbarRaisesButtonClickWithTheKeyOfEnabledButtonsOnly)
     f.onbutton("tb", [&](const std::string& k) { keys.push_back(k); });
     auto& tb = f.ctl<toolbar>("tb");
     tb.click(1);
-    tb.click(2);  // separator
-    tb.click(3);  // disabled
+    tb.click(2); // separator
+    tb.click(3); // disabled
     tb.setbuttonenabled(3, true);
     tb.click(3);
     EXPECT_EQ(keys, (std::vector<std::string>{"New", "Save"}));
@@ -236,9 +246,12 @@ TEST_F(formsTest, TabOrderFollowsTheTableNotTheCreationOrder)
 
 TEST(compact, ScreenIsCompactOnlyAtExactly800By600Pixels)
 {
-    struct row { double w, h, tpp; bool compact; };
+    struct row {
+        double w, h, tpp;
+        bool compact;
+    };
     const row rows[] = {
-        {800, 600, 15, true}, {800, 601, 15, false}, {801, 600, 15, false},
+        {800, 600, 15, true},   {800, 601, 15, false}, {801, 600, 15, false},
         {1024, 768, 15, false}, {640, 480, 15, false}, {800, 600, 12, true},
     };
     for (const row& r : rows) {
@@ -247,7 +260,7 @@ TEST(compact, ScreenIsCompactOnlyAtExactly800By600Pixels)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -266,7 +279,7 @@ protected:
     formdesign makeformdesign() const override { return {.caption = "Declared"}; }
 };
 
-}  // namespace
+} // namespace
 
 TEST(DeclaredControls, RowsFollowTheDeclarationsAndAccessorsGiveTheirKind)
 {

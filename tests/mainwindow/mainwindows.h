@@ -47,9 +47,9 @@ private:
 class testapp {
 public:
     explicit testapp(services& s)
-        : svc(s), sys(s), mainform(sys, ionic, activity, options, properties, about, results), splash(sys),
-          about(sys), ionic(sys, mainform, options), activity(sys), options(sys, mainform, ionic),
-          properties(sys, mainform), results(sys)
+        : svc(s), sys(s), mainform(sys, ionic, activity, options, properties, about, results), splash(sys), about(sys),
+          ionic(sys, mainform, options), activity(sys), options(sys, mainform, ionic), properties(sys, mainform),
+          results(sys)
     {
     }
     testapp(const testapp&) = delete;

@@ -101,8 +101,8 @@ TEST_F(workflowTest, SweepRoadEnablesGraphAndStepsThePhByRepeatedAddition)
 struct entrycase {
     const char* name;
     const char* box;
-    const char* text;      // pasted in one assignment
-    const char* message;   // nullptr: accepted and kept
+    const char* text;    // pasted in one assignment
+    const char* message; // nullptr: accepted and kept
 };
 
 TEST_F(workflowTest, EntryCheckRefusesNonNumbersAndPhOutOfRange)
@@ -189,15 +189,15 @@ enum class equation { lewis, lang, rus };
 struct gatecase {
     const char* name;
     equation eq;
-    bool islr;    // applied Larson-Skold selection
-    bool chklr;   // the Larson-Skold box as it stands
+    bool islr;  // applied Larson-Skold selection
+    bool chklr; // the Larson-Skold box as it stands
     std::vector<const char*> filled;
     const char* box;
     const char* text;
     bool readbefore;
-    bool ready;   // the state becomes "Ready for Reading Data "
+    bool ready; // the state becomes "Ready for Reading Data "
     bool read;
-    bool calc;    // Calculate was enabled before the change
+    bool calc; // Calculate was enabled before the change
 };
 
 TEST_F(workflowTest, ReadinessGateFollowsTheColumnOfTheEquation)
@@ -218,11 +218,20 @@ TEST_F(workflowTest, ReadinessGateFollowsTheColumnOfTheEquation)
 
     using eq = equation;
     const gatecase cases[] = {
-        {"LewisSetCompletedByCalcium", eq::lewis, false, false, without(lewisset, "txtca"), "txtca", "40", false,
-         true, true, false},
+        {"LewisSetCompletedByCalcium", eq::lewis, false, false, without(lewisset, "txtca"), "txtca", "40", false, true,
+         true, false},
         {"LewisIgnoresDissolvedSolids", eq::lewis, false, false, lewisset, "txttds", "500", false, false, false, true},
-        {"LewisIncompleteSetChangesNothing", eq::lewis, false, false, {"txtt", "txtalk"}, "txtca", "40", false, false,
-         false, true},
+        {"LewisIncompleteSetChangesNothing",
+         eq::lewis,
+         false,
+         false,
+         {"txtt", "txtalk"},
+         "txtca",
+         "40",
+         false,
+         false,
+         false,
+         true},
         {"LangelierSetCompletedKeepsCalculate", eq::lang, false, false, lewisset, "txttds", "500", false, true, true,
          true},
         {"LangelierWithoutDissolvedSolidsWaits", eq::lang, false, false, without(lewisset, "txtca"), "txtca", "40",
@@ -231,19 +240,18 @@ TEST_F(workflowTest, ReadinessGateFollowsTheColumnOfTheEquation)
          true, true, true},
         {"LangelierLrWithoutChlorideWaits", eq::lang, true, false, without(without(langlrset, "txtca"), "txtcl"),
          "txtca", "40", false, false, false, true},
-        {"LangelierLrEmptiedAlkalinityWritesStateButReadStaysOff", eq::lang, true, false, langlrset, "txtalk", "",
-         true, true, false, true},
+        {"LangelierLrEmptiedAlkalinityWritesStateButReadStaysOff", eq::lang, true, false, langlrset, "txtalk", "", true,
+         true, false, true},
         {"LangelierIgnoresConductivity", eq::lang, false, false, langset, "txtec", "50", false, false, false, true},
         {"LangelierIgnoresChlorideWithoutLr", eq::lang, false, false, langset, "txtcl", "20", false, false, false,
          true},
         {"LangelierIgnoresUnappliedLrBox", eq::lang, false, true, lewisset, "txttds", "500", false, true, true, true},
-        {"RussellSetCompletedByConductivity", eq::rus, false, false, lewisset, "txtec", "50", false, true, true,
-         false},
+        {"RussellSetCompletedByConductivity", eq::rus, false, false, lewisset, "txtec", "50", false, true, true, false},
         // The Russell columns follow the applied selection too; the box may have been reset by Cancel.
         {"RussellLrConductivityWritesOnlyTheStateWithoutChloride", eq::rus, true, false, with(lewisset, {"txtso4"}),
          "txtec", "50", false, true, false, true},
-        {"RussellLrConductivityCompletesTheFullSet", eq::rus, true, false, with(lewisset, {"txtcl", "txtso4"}),
-         "txtec", "50", false, true, true, false},
+        {"RussellLrConductivityCompletesTheFullSet", eq::rus, true, false, with(lewisset, {"txtcl", "txtso4"}), "txtec",
+         "50", false, true, true, false},
         {"RussellLrRequiredBoxWaitsForChloride", eq::rus, true, false, without(without(ruslrset, "txtca"), "txtcl"),
          "txtca", "40", false, false, false, true},
         {"RussellLrDissolvedSolidsUsesThePlainSet", eq::rus, true, false, russet, "txttds", "500", false, true, true,
@@ -251,8 +259,8 @@ TEST_F(workflowTest, ReadinessGateFollowsTheColumnOfTheEquation)
         {"RussellIgnoresUnappliedLrBox", eq::rus, false, true, lewisset, "txtec", "50", false, true, true, false},
         {"RussellChlorideWithoutLrUsesThePlainSet", eq::rus, false, false, russet, "txtcl", "20", false, true, true,
          false},
-        {"LrStepDisablesReadWhileSulphateIsEmpty", eq::lewis, true, false, lewisset, "txtcl", "20", true, false,
-         false, true},
+        {"LrStepDisablesReadWhileSulphateIsEmpty", eq::lewis, true, false, lewisset, "txtcl", "20", true, false, false,
+         true},
         {"LrStepCompletesTheLangelierLrSetUnderLewis", eq::lewis, true, false, without(langlrset, "txtcl"), "txtcl",
          "20", false, true, true, false},
     };
@@ -317,7 +325,7 @@ TEST_F(workflowTest, EditTailMatchesOnlyTheExactStateTexts)
         m.setstate(c.state);
         m.cmdread().setenabled(c.readbefore);
         m.cmdcalc().setenabled(true);
-        m.mnusettingis().setenabled(false);  // as after Show results
+        m.mnusettingis().setenabled(false); // as after Show results
         m.mnusittingac().setenabled(false);
 
         m.ctl<textbox>(c.box).settext(c.text);
@@ -373,20 +381,41 @@ struct readmessagecase {
 TEST_F(workflowTest, ReadDataNamesTheMissingValuesAndChangesNoCommand)
 {
     const readmessagecase cases[] = {
-        {"LangelierWithoutTemperature", equation::lang, {{"txtph", "7"}, {"txtalk", "100"}, {"txtca", "40"}},
-         enterlang, "Tidewell"},
-        {"LangelierWithoutPh", equation::lang, {{"txtt", "25"}, {"txtalk", "100"}, {"txtca", "40"}}, enterlang,
+        {"LangelierWithoutTemperature",
+         equation::lang,
+         {{"txtph", "7"}, {"txtalk", "100"}, {"txtca", "40"}},
+         enterlang,
          "Tidewell"},
-        {"RussellWithoutConductivity", equation::rus,
-         {{"txtt", "25"}, {"txtph", "7"}, {"txtalk", "100"}, {"txtca", "40"}}, enterrus, "Tidewell"},
-        {"LewisWithoutPh", equation::lewis, {{"txtt", "25"}, {"txtalk", "100"}, {"txtca", "40"}}, enterlewis,
+        {"LangelierWithoutPh",
+         equation::lang,
+         {{"txtt", "25"}, {"txtalk", "100"}, {"txtca", "40"}},
+         enterlang,
          "Tidewell"},
-        {"RussellWithoutTemperatureGetsTheLangelierText", equation::rus,
-         {{"txtec", "50"}, {"txtph", "7"}, {"txtalk", "100"}, {"txtca", "40"}}, enterlang, "Tidewell"},
-        {"RussellWithoutCalciumGetsTheLangelierText", equation::rus,
-         {{"txtec", "50"}, {"txtt", "25"}, {"txtph", "7"}, {"txtalk", "100"}}, enterlang, "Tidewell"},
-        {"WithoutAlkalinityTheSecondMark", equation::rus, {{"txtec", "50"}, {"txtt", "25"}, {"txtca", "40"}},
-         enteralk, "Tidewell!!"},
+        {"RussellWithoutConductivity",
+         equation::rus,
+         {{"txtt", "25"}, {"txtph", "7"}, {"txtalk", "100"}, {"txtca", "40"}},
+         enterrus,
+         "Tidewell"},
+        {"LewisWithoutPh",
+         equation::lewis,
+         {{"txtt", "25"}, {"txtalk", "100"}, {"txtca", "40"}},
+         enterlewis,
+         "Tidewell"},
+        {"RussellWithoutTemperatureGetsTheLangelierText",
+         equation::rus,
+         {{"txtec", "50"}, {"txtph", "7"}, {"txtalk", "100"}, {"txtca", "40"}},
+         enterlang,
+         "Tidewell"},
+        {"RussellWithoutCalciumGetsTheLangelierText",
+         equation::rus,
+         {{"txtec", "50"}, {"txtt", "25"}, {"txtph", "7"}, {"txtalk", "100"}},
+         enterlang,
+         "Tidewell"},
+        {"WithoutAlkalinityTheSecondMark",
+         equation::rus,
+         {{"txtec", "50"}, {"txtt", "25"}, {"txtca", "40"}},
+         enteralk,
+         "Tidewell!!"},
     };
     for (const readmessagecase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -469,8 +498,13 @@ TEST_F(workflowTest, AcceptedBalanceTurnsTheButtonGreenAndPassesThroughItsOwnSta
 TEST_F(workflowTest, RejectedBalanceTurnsTheButtonRedAndLeavesCalculateAlone)
 {
     uselewis();
-    enter({{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "201"}, {"txtcl", "35.453"},
-           {"txtco3", "0"}, {"txthco3", "0"}});
+    enter({{"txtt", "25"},
+           {"txtph", "7.5"},
+           {"txtalk", "100"},
+           {"txtca", "201"},
+           {"txtcl", "35.453"},
+           {"txtco3", "0"},
+           {"txthco3", "0"}});
     m.cmdread().click();
 
     ASSERT_TRUE(svc.messages.empty()) << svc.messages.front().text;
@@ -492,8 +526,14 @@ TEST_F(workflowTest, RejectedBalanceTurnsTheButtonRedAndLeavesCalculateAlone)
 TEST_F(workflowTest, OpenAccuracyPanelIsRefreshedByTheNextReading)
 {
     uselewis();
-    enter({{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "20.1"}, {"txtmg", "12.15"},
-           {"txtcl", "35.453"}, {"txthco3", "54.9"}, {"txtco3", "0"}});
+    enter({{"txtt", "25"},
+           {"txtph", "7.5"},
+           {"txtalk", "100"},
+           {"txtca", "20.1"},
+           {"txtmg", "12.15"},
+           {"txtcl", "35.453"},
+           {"txthco3", "54.9"},
+           {"txtco3", "0"}});
     m.cmdread().click();
     m.cmdaccuracy().click();
     EXPECT_EQ(m.txtsumca().text(), "2");
@@ -598,7 +638,7 @@ struct faultcase {
     const char* name;
     equation eq;
     bool davies;
-    std::vector<std::pair<const char*, const char*>> boxes;  // on top of the road's analysis
+    std::vector<std::pair<const char*, const char*>> boxes; // on top of the road's analysis
     std::string message;
 };
 
@@ -607,20 +647,41 @@ const std::string impossible = "The calculation is not possible: ";
 TEST_F(workflowTest, ReadDataFaultNamesTheValueAndLeavesEverythingAsBefore)
 {
     const faultcase cases[] = {
-        {"NegativeDissolvedSolids", equation::lang, false, {{"txttds", "-500"}},
+        {"NegativeDissolvedSolids",
+         equation::lang,
+         false,
+         {{"txttds", "-500"}},
          impossible + "the dissolved solids (TDS) value must not be negative."},
-        {"NegativeConductivity", equation::rus, false, {{"txtec", "-50"}},
+        {"NegativeConductivity",
+         equation::rus,
+         false,
+         {{"txtec", "-50"}},
          impossible + "the electrical conductivity (EC) value must not be negative."},
-        {"CalciumZeroWithCarbonateToCompute", equation::lewis, false, {{"txtca", "0"}, {"txtco3", ""}},
+        {"CalciumZeroWithCarbonateToCompute",
+         equation::lewis,
+         false,
+         {{"txtca", "0"}, {"txtco3", ""}},
          impossible + "the calcium value must be greater than 0."},
-        {"EveryIonZero", equation::lewis, false, {{"txtca", "0"}, {"txtco3", "0"}, {"txthco3", "0"}},
+        {"EveryIonZero",
+         equation::lewis,
+         false,
+         {{"txtca", "0"}, {"txtco3", "0"}, {"txthco3", "0"}},
          impossible + "the sum of cations and the sum of anions are both 0, so the analysis cannot be balanced."},
-        {"NegativeMagnesium", equation::lewis, false, {{"txtmg", "-1000"}, {"txtco3", "0"}, {"txthco3", "100"}},
+        {"NegativeMagnesium",
+         equation::lewis,
+         false,
+         {{"txtmg", "-1000"}, {"txtco3", "0"}, {"txthco3", "100"}},
          impossible + "the ion concentrations must not be negative (magnesium)."},
-        {"DaviesAtAbsoluteZero", equation::lang, true, {{"txtt", "-273.15"}},
+        {"DaviesAtAbsoluteZero",
+         equation::lang,
+         true,
+         {{"txtt", "-273.15"}},
          impossible + "the temperature must be above -273.15 degrees C."},
         // Only the dissolved solids break the ionic strength; the temperature is not to blame.
-        {"NegativeSolidsBelowAbsoluteZero", equation::lang, false, {{"txtt", "-300"}, {"txttds", "-5"}},
+        {"NegativeSolidsBelowAbsoluteZero",
+         equation::lang,
+         false,
+         {{"txtt", "-300"}, {"txttds", "-5"}},
          impossible + "the dissolved solids (TDS) value must not be negative."},
     };
     for (const faultcase& c : cases) {
@@ -663,14 +724,29 @@ TEST_F(workflowTest, ReadDataFaultNamesTheValueAndLeavesEverythingAsBefore)
 TEST_F(workflowTest, MeasuredStepFaultNamesTheValueAndKeepsTheLastResults)
 {
     const faultcase cases[] = {
-        {"CalciumZero", equation::lang, false, {{"txtca", "0"}}, impossible + "the calcium value must be greater than 0."},
-        {"AlkalinityZero", equation::lang, false, {{"txtalk", "0"}},
+        {"CalciumZero",
+         equation::lang,
+         false,
+         {{"txtca", "0"}},
+         impossible + "the calcium value must be greater than 0."},
+        {"AlkalinityZero",
+         equation::lang,
+         false,
+         {{"txtalk", "0"}},
          impossible + "the alkalinity value must be greater than 0."},
-        {"TemperatureAtAbsoluteZero", equation::lang, false, {{"txtt", "-273.15"}},
+        {"TemperatureAtAbsoluteZero",
+         equation::lang,
+         false,
+         {{"txtt", "-273.15"}},
          impossible + "the temperature must be above -273.15 degrees C."},
-        {"IonicStrengthSoHighTheDivalentCoefficientVanishes", equation::lang, false, {{"txttds", "1e10"}},
+        {"IonicStrengthSoHighTheDivalentCoefficientVanishes",
+         equation::lang,
+         false,
+         {{"txttds", "1e10"}},
          impossible + "the ionic strength is too high for the activity coefficient equation."},
-        {"EnteredBicarbonateZero", equation::lewis, false,
+        {"EnteredBicarbonateZero",
+         equation::lewis,
+         false,
          {{"txtca", "40.2"}, {"txtco3", "60"}, {"txthco3", "0"}},
          impossible + "the bicarbonate value must be greater than 0 when it is entered."},
     };
@@ -786,4 +862,4 @@ TEST_F(workflowTest, NewAndClearReturnToEnteringButDifferOnSampleAndGraph)
     }
 }
 
-}  // namespace
+} // namespace

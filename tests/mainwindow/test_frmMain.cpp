@@ -31,7 +31,7 @@ struct ctlcase {
     const char* name;
     ctlkind kind;
     const char* container;
-    const char* caption;  // caption, or a text box's text
+    const char* caption; // caption, or a text box's text
     const char* tooltip;
     int tab;
     bool enabled;
@@ -49,13 +49,15 @@ std::string captionof(control& c)
 }
 
 const ctlcase startcases[] = {
-    {"frawater", ctlkind::frame, "", "Enter water characteristics below :", "", -1, true, coldefault, geom{120, 600, 8415, 5415}},
+    {"frawater", ctlkind::frame, "", "Enter water characteristics below :", "", -1, true, coldefault,
+     geom{120, 600, 8415, 5415}},
     {"Frame4", ctlkind::frame, "frawater", "", "", -1, true, coldefault, geom{240, 240, 3855, 1575}},
     {"fratdsec", ctlkind::frame, "frawater", "", "", -1, true, coldefault, geom{4320, 240, 3855, 1215}},
     {"frmanions", ctlkind::frame, "frawater", "Anions :", "", -1, false, coldefault, geom{240, 1920, 3855, 3255}},
     {"frmcations", ctlkind::frame, "frawater", "cations :", "", -1, true, coldefault, geom{4320, 1560, 3855, 3615}},
     {"frasample", ctlkind::frame, "", "Sample properties :", "", -1, false, coldefault, geom{120, 6120, 6840, 1575}},
-    {"fraaccuracy", ctlkind::frame, "", "Accuracy Test Results :", "", -1, false, coldefault, geom{7080, 6120, 3375, 1605}},
+    {"fraaccuracy", ctlkind::frame, "", "Accuracy Test Results :", "", -1, false, coldefault,
+     geom{7080, 6120, 3375, 1605}},
 
     {"txtt", ctlkind::textbox, "Frame4", "", "T as Celsius ", 1, true, colcyan, {}},
     {"txtph", ctlkind::textbox, "Frame4", "", "Between 1 to 14", 2, true, colcyan, {}},
@@ -167,10 +169,10 @@ TEST_F(designTest, TabOrderRunsThroughBoxesThenButtonsThenPanelThenEchoes)
     for (control* c : f.taborder())
         order.push_back(c->name());
     const std::vector<std::string> expected = {
-        "txtt", "txtph", "txtalk", "txtec", "txttds", "txtso4", "txtcl", "txtf", "txtno3", "txtno2",
-        "txtco3", "txthco3", "txtca", "txtmg", "txtal", "txtfe", "txtmn", "txtzn", "txtna", "txtk",
-        "cmdread", "cmdcalc", "cmdaccuracy", "cmdshow", "cmdclear",
-        "txtsumca", "txtsuman", "txtdiff", "txtnam", "txtdat", "txtorg", "txtloc"};
+        "txtt",     "txtph",    "txtalk",   "txtec",   "txttds",  "txtso4",  "txtcl",       "txtf",
+        "txtno3",   "txtno2",   "txtco3",   "txthco3", "txtca",   "txtmg",   "txtal",       "txtfe",
+        "txtmn",    "txtzn",    "txtna",    "txtk",    "cmdread", "cmdcalc", "cmdaccuracy", "cmdshow",
+        "cmdclear", "txtsumca", "txtsuman", "txtdiff", "txtnam",  "txtdat",  "txtorg",      "txtloc"};
     EXPECT_EQ(order, expected);
 }
 
@@ -181,17 +183,30 @@ TEST_F(designTest, EntryRowsStandInOrderInsideTheirFrames)
     struct framerows {
         const char* frame;
         double boxleft;
-        std::vector<std::pair<const char*, const char*>> rows;  // box, label
+        std::vector<std::pair<const char*, const char*>> rows; // box, label
     };
     const framerows frames[] = {
         {"Frame4", 2040, {{"txtt", "lblt"}, {"txtph", "lblph"}, {"txtalk", "lblalk"}}},
         {"fratdsec", 2160, {{"txtec", "lblec"}, {"txttds", "lbltds"}}},
-        {"frmanions", 2040,
-         {{"txtso4", "lblso4"}, {"txtcl", "lblcl"}, {"txtf", "lblf"}, {"txtno3", "lblno3"}, {"txtno2", "lblno2"},
-          {"txtco3", "lblco3"}, {"txthco3", "lblhco3"}}},
-        {"frmcations", 2160,
-         {{"txtca", "lblca"}, {"txtmg", "lblmg"}, {"txtal", "lblal"}, {"txtfe", "lblfe"}, {"txtmn", "lblmn"},
-          {"txtzn", "lblzn"}, {"txtna", "lblna"}, {"txtk", "lblk"}}},
+        {"frmanions",
+         2040,
+         {{"txtso4", "lblso4"},
+          {"txtcl", "lblcl"},
+          {"txtf", "lblf"},
+          {"txtno3", "lblno3"},
+          {"txtno2", "lblno2"},
+          {"txtco3", "lblco3"},
+          {"txthco3", "lblhco3"}}},
+        {"frmcations",
+         2160,
+         {{"txtca", "lblca"},
+          {"txtmg", "lblmg"},
+          {"txtal", "lblal"},
+          {"txtfe", "lblfe"},
+          {"txtmn", "lblmn"},
+          {"txtzn", "lblzn"},
+          {"txtna", "lblna"},
+          {"txtk", "lblk"}}},
     };
     auto check = [&](const char* when) {
         for (const framerows& fr : frames) {
@@ -317,9 +332,9 @@ TEST_F(designTest, FileMenuListsItsItemsWithTheHiddenSeparatorLeftOut)
         if (m->visible())
             shown.push_back(m->initial().separator ? "-" : m->caption());
     }
-    EXPECT_EQ(all, (std::vector<std::string>{"mnuFileNew", "mnuFileBar0", "mnuFileSave", "mnuFileBar1",
-                                             "mnuFileProperties", "mnuFileBar2", "mnuFilePrint", "mnuFileBar3",
-                                             "mnuFileBar5", "mnuFileExit"}));
+    EXPECT_EQ(all,
+              (std::vector<std::string>{"mnuFileNew", "mnuFileBar0", "mnuFileSave", "mnuFileBar1", "mnuFileProperties",
+                                        "mnuFileBar2", "mnuFilePrint", "mnuFileBar3", "mnuFileBar5", "mnuFileExit"}));
     EXPECT_EQ(shown, (std::vector<std::string>{"&New", "-", "&Save results...", "-", "Propert&ies", "-",
                                                "&Print results...", "-", "E&xit"}));
     EXPECT_FALSE(f.mnuFileBar5().visible());
@@ -416,8 +431,8 @@ public:
     void changed(control& c, prop p) override
     {
         if (p == prop::geometry)
-            record(c.name(), {c.left(), c.top(), c.width(), c.height()}, geom{c.initial().left, c.initial().top,
-                                                                              c.initial().width, c.initial().height});
+            record(c.name(), {c.left(), c.top(), c.width(), c.height()},
+                   geom{c.initial().left, c.initial().top, c.initial().width, c.initial().height});
     }
     void formchanged(form& f, prop p) override
     {
@@ -439,7 +454,7 @@ private:
         add("top", before.top, now.top);
         add("width", before.width, now.width);
         add("height", before.height, now.height);
-        log.push_back(s);  // a setting to the value already held shows as the bare name
+        log.push_back(s); // a setting to the value already held shows as the bare name
     }
 };
 
@@ -450,25 +465,55 @@ TEST_F(designTest, CompactLayoutLoadsFirstThenAppliesEverySettingInOrder)
     f.compactlayout();
     EXPECT_TRUE(view.loadedfirst) << "the window is loaded before its first geometry change";
     const std::vector<std::string> expected = {
-        "frawater.height=4815", "frawater.width=8175", "frawater.top=480", "frawater.left=360",
-        "Frame4.height=1455", "Frame4", "Frame4", "Frame4.left=120",
-        "frasample.height=1600", "frasample.width=6600", "frasample.top=5500", "frasample.left=360",
-        "frmanions.height=3015", "frmanions.top=1680", "frmanions", "frmanions.left=120",
-        "frmcations.top=1320", "frmcations.height=3375", "frmcations.left=4080", "frmcations",
-        "fratdsec", "fratdsec.height=1095",
-        "txtnam.top=300", "txtnam.height=400",
-        "txtdat.top=850", "txtdat.height=400",
-        "txtorg.top=300", "txtorg.height=400",
-        "txtloc.top=850", "txtloc.height=400",
-        "fraaccuracy.height=1600", "fraaccuracy.top=5500", "fraaccuracy", "fraaccuracy",
-        "cmdread.top=2040", "cmdread.height=375",
-        "cmdcalc.top=2520", "cmdcalc.height=375",
-        "cmdclear.top=3000", "cmdclear.height=375",
-        "cmdshow.top=3480", "cmdshow.height=375",
-        "Image1", "Image1.height=1335",
+        "frawater.height=4815",
+        "frawater.width=8175",
+        "frawater.top=480",
+        "frawater.left=360",
+        "Frame4.height=1455",
+        "Frame4",
+        "Frame4",
+        "Frame4.left=120",
+        "frasample.height=1600",
+        "frasample.width=6600",
+        "frasample.top=5500",
+        "frasample.left=360",
+        "frmanions.height=3015",
+        "frmanions.top=1680",
+        "frmanions",
+        "frmanions.left=120",
+        "frmcations.top=1320",
+        "frmcations.height=3375",
+        "frmcations.left=4080",
+        "frmcations",
+        "fratdsec",
+        "fratdsec.height=1095",
+        "txtnam.top=300",
+        "txtnam.height=400",
+        "txtdat.top=850",
+        "txtdat.height=400",
+        "txtorg.top=300",
+        "txtorg.height=400",
+        "txtloc.top=850",
+        "txtloc.height=400",
+        "fraaccuracy.height=1600",
+        "fraaccuracy.top=5500",
+        "fraaccuracy",
+        "fraaccuracy",
+        "cmdread.top=2040",
+        "cmdread.height=375",
+        "cmdcalc.top=2520",
+        "cmdcalc.height=375",
+        "cmdclear.top=3000",
+        "cmdclear.height=375",
+        "cmdshow.top=3480",
+        "cmdshow.height=375",
+        "Image1",
+        "Image1.height=1335",
         "form.height=8500",
-        "cmdaccuracy.top=4500", "cmdaccuracy.height=450",
-        "form.left=400", "form.top=100",
+        "cmdaccuracy.top=4500",
+        "cmdaccuracy.height=450",
+        "form.left=400",
+        "form.top=100",
     };
     EXPECT_EQ(view.log, expected);
     app.sys.setviewer(nullptr);
@@ -523,14 +568,21 @@ TEST_F(designTest, ViewTogglesFlipTheCheckAndTheBarOnly)
 TEST(mainwindowHandlers, EveryControlEventOfTheMainWindowIsWired)
 {
     const std::pair<const char*, const char*> events[] = {
-        {"txtt", "change"},   {"txtph", "change"},  {"txtalk", "change"}, {"txtec", "change"},
-        {"txttds", "change"}, {"txtso4", "change"}, {"txtcl", "change"},  {"txtf", "change"},
-        {"txtno3", "change"}, {"txtno2", "change"}, {"txtco3", "change"}, {"txthco3", "change"},
-        {"txtca", "change"},  {"txtmg", "change"},  {"txtal", "change"},  {"txtfe", "change"},
-        {"txtmn", "change"},  {"txtzn", "change"},  {"txtna", "change"},  {"txtk", "change"},
-        {"cmdread", "click"}, {"cmdcalc", "click"}, {"cmdaccuracy", "click"}, {"cmdclear", "click"},
-        {"mnuFileNew", "click"}, {"mnuFileExit", "click"}, {"mnuViewToolbar", "click"},
-        {"mnuViewStatusBar", "click"}, {"mnuhelpcontents", "click"}, {"mnuHelpAbout", "click"},
+        {"txtt", "change"},           {"txtph", "change"},
+        {"txtalk", "change"},         {"txtec", "change"},
+        {"txttds", "change"},         {"txtso4", "change"},
+        {"txtcl", "change"},          {"txtf", "change"},
+        {"txtno3", "change"},         {"txtno2", "change"},
+        {"txtco3", "change"},         {"txthco3", "change"},
+        {"txtca", "change"},          {"txtmg", "change"},
+        {"txtal", "change"},          {"txtfe", "change"},
+        {"txtmn", "change"},          {"txtzn", "change"},
+        {"txtna", "change"},          {"txtk", "change"},
+        {"cmdread", "click"},         {"cmdcalc", "click"},
+        {"cmdaccuracy", "click"},     {"cmdclear", "click"},
+        {"mnuFileNew", "click"},      {"mnuFileExit", "click"},
+        {"mnuViewToolbar", "click"},  {"mnuViewStatusBar", "click"},
+        {"mnuhelpcontents", "click"}, {"mnuHelpAbout", "click"},
     };
     for (const auto& [name, event] : events) {
         recordingservices svc;
@@ -546,4 +598,4 @@ TEST(mainwindowHandlers, EveryControlEventOfTheMainWindowIsWired)
     }
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,7 @@ const std::string steprange = "Step numbers must be a whole number from 1 to 140
 const std::string sweepmissing = "you should enter initial pH,pH increment and step numbers values";
 const std::string firstabove14 = "pH should not be more than 14";
 
-constexpr double unset = -1;  // an initialph that no sweep check writes
+constexpr double unset = -1; // an initialph that no sweep check writes
 
 enum class eqn { lewis, lang, rus };
 
@@ -65,9 +65,9 @@ struct typingcase {
     const char* name;
     const char* box;
     const char* typed;
-    std::vector<std::string> perkey;  // the message each keystroke raises, "" for none
+    std::vector<std::string> perkey; // the message each keystroke raises, "" for none
     const char* finaltext;
-    bool pasted = false;  // the whole text arrives at once, with one entry in perkey
+    bool pasted = false; // the whole text arrives at once, with one entry in perkey
 };
 
 TEST_F(optionsTest, SweepBoxesCheckEveryKeystrokeAndEmptyWhatTheyRefuse)
@@ -119,9 +119,9 @@ struct sweepcase {
     const char* start;
     const char* increment;
     const char* steps;
-    std::string message;  // "" for none
+    std::string message; // "" for none
     const char* stepsafter;
-    double initialph;  // unset when the check does not store it
+    double initialph; // unset when the check does not store it
 };
 
 TEST_F(optionsTest, OkChecksThatTheSweepByRepeatedAdditionStaysAtOrBelowPh14)
@@ -189,10 +189,10 @@ struct resultcase {
     const char* name;
     eqn eq;
     bool lr;
-    bool sweep;     // on with 7 / 0.5 / 10, which passes
+    bool sweep; // on with 7 / 0.5 / 10, which passes
     bool tdsfilled;
     readstate expected;
-    bool anionsopen;  // frmanions, txtcl, txtso4, lblcl, lblso4 enabled afterwards (Langelier, Russell)
+    bool anionsopen; // frmanions, txtcl, txtso4, lblcl, lblso4 enabled afterwards (Langelier, Russell)
     bool anionsemptied;
 };
 
@@ -354,10 +354,14 @@ struct keycase {
 TEST_F(optionsTest, CtrlTabAndCtrlShiftTabTurnThePagesRoundAndOtherKeysDoNot)
 {
     const keycase cases[] = {
-        {"CtrlTabOnTheFirst", 1, 9, 2, 2},        {"CtrlTabOnTheSecondWraps", 2, 9, 2, 1},
-        {"CtrlShiftTabOnTheFirstWraps", 1, 9, 3, 2}, {"CtrlShiftTabOnTheSecond", 2, 9, 3, 1},
-        {"CtrlAltTabIgnoresAlt", 1, 9, 6, 2},     {"TabAlone", 1, 9, 0, 1},
-        {"ShiftTab", 2, 9, 1, 2},                 {"CtrlWithAnotherKey", 1, 13, 2, 1},
+        {"CtrlTabOnTheFirst", 1, 9, 2, 2},
+        {"CtrlTabOnTheSecondWraps", 2, 9, 2, 1},
+        {"CtrlShiftTabOnTheFirstWraps", 1, 9, 3, 2},
+        {"CtrlShiftTabOnTheSecond", 2, 9, 3, 1},
+        {"CtrlAltTabIgnoresAlt", 1, 9, 6, 2},
+        {"TabAlone", 1, 9, 0, 1},
+        {"ShiftTab", 2, 9, 1, 2},
+        {"CtrlWithAnotherKey", 1, 13, 2, 1},
         {"AltTab", 1, 9, 4, 1},
     };
     m.mnuoptionoptions().click();
@@ -403,7 +407,7 @@ TEST_F(optionsTest, CompactScreenPutsTheDialogBackAtEveryOpeningOtherScreensLeav
             svc.setscreen(1024, 768);
         for (int opening = 0; opening < 2; ++opening) {
             d.load();
-            d.placed(777, 555, d.width(), d.height());  // where the user left it
+            d.placed(777, 555, d.width(), d.height()); // where the user left it
             m.mnuoptionoptions().click();
             EXPECT_TRUE(d.visible());
             EXPECT_EQ(d.left(), compact ? 2500 : 777);
@@ -416,4 +420,4 @@ TEST_F(optionsTest, CompactScreenPutsTheDialogBackAtEveryOpeningOtherScreensLeav
     }
 }
 
-}  // namespace
+} // namespace

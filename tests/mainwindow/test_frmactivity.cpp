@@ -51,7 +51,10 @@ struct okcase {
     std::string flags;
 };
 
-void PrintTo(const okcase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const okcase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const okcase okcases[] = {
     {"UnchangedSelectionIsExtendedDebyeHuckel", nullptr, "davies- edebye+ gun- debye-"},
@@ -136,4 +139,4 @@ TEST_F(activityTest, NeitherOkNorCancelTouchesTheMainWindow)
     EXPECT_EQ(panels.texts.size(), statewrites);
 }
 
-}  // namespace
+} // namespace

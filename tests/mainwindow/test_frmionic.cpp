@@ -17,11 +17,10 @@ using namespace workflowtest;
 enum class eq { lewis, lang, rus };
 
 // Every analysis box holds a number, so that what OK keeps and what it empties both show.
-const boxtexts allboxes = {
-    {"txtt", "25"},   {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"},   {"txttds", "500"},
-    {"txtec", "80"},  {"txtso4", "48"}, {"txtcl", "35"},   {"txtf", "0.5"},   {"txtno3", "6"},
-    {"txtno2", "0.1"}, {"txtco3", "2"}, {"txthco3", "120"}, {"txtmg", "12"},  {"txtal", "0.1"},
-    {"txtfe", "0.2"}, {"txtmn", "0.05"}, {"txtzn", "0.3"}, {"txtna", "23"},   {"txtk", "3.9"}};
+const boxtexts allboxes = {{"txtt", "25"},    {"txtph", "7.5"},  {"txtalk", "100"},  {"txtca", "40"}, {"txttds", "500"},
+                           {"txtec", "80"},   {"txtso4", "48"},  {"txtcl", "35"},    {"txtf", "0.5"}, {"txtno3", "6"},
+                           {"txtno2", "0.1"}, {"txtco3", "2"},   {"txthco3", "120"}, {"txtmg", "12"}, {"txtal", "0.1"},
+                           {"txtfe", "0.2"},  {"txtmn", "0.05"}, {"txtzn", "0.3"},   {"txtna", "23"}, {"txtk", "3.9"}};
 
 using names = std::initializer_list<const char*>;
 
@@ -38,7 +37,10 @@ std::string typed(const char* box)
     return {};
 }
 
-std::string labelof(const char* box) { return "lbl" + std::string(box).substr(3); }
+std::string labelof(const char* box)
+{
+    return "lbl" + std::string(box).substr(3);
+}
 
 // Every control of the main window as one comparable line each, with the state text.
 std::vector<std::string> snapshot(frmMain& m)
@@ -90,21 +92,27 @@ protected:
 
 struct look {
     bool enabled;
-    bool kept;  // text as typed, else empty
+    bool kept; // text as typed, else empty
     colour back;
 };
 
 struct layoutcase {
     const char* name;
     eq choice;
-    bool islr;  // Larson-Skold applied in the Options dialog
+    bool islr; // Larson-Skold applied in the Options dialog
     look ions, so4cl, carb, tds, ec;
     bool anionsframe, tdsframe;
     bool read, calc;
 };
 
-constexpr look yes(colour c) { return {true, true, c}; }
-constexpr look no(colour c) { return {false, false, c}; }
+constexpr look yes(colour c)
+{
+    return {true, true, c};
+}
+constexpr look no(colour c)
+{
+    return {false, false, c};
+}
 
 // Read Data under Langelier ends disabled here only because the conductivity box held text: its
 // emptying, after the gate, runs that box's own check for an empty required box.
@@ -123,7 +131,10 @@ const layoutcase layoutcases[] = {
      yes(colcyan), true, true, true, false},
 };
 
-void PrintTo(const layoutcase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const layoutcase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ionicLayoutTest : public ionicTest, public ::testing::WithParamInterface<layoutcase> {};
 
@@ -162,8 +173,8 @@ TEST_P(ionicLayoutTest, OkLaysOutTheEntryForTheEquation)
     EXPECT_FALSE(m.cmdshow().enabled());
     EXPECT_FALSE(m.cmdclear().enabled());
 
-    for (const char* n : {"fraaccuracy", "lblsumca", "lblsuman", "lbldiff", "txtsumca", "txtsuman", "txtdiff",
-                          "cmdaccuracy"})
+    for (const char* n :
+         {"fraaccuracy", "lblsumca", "lblsuman", "lbldiff", "txtsumca", "txtsuman", "txtdiff", "cmdaccuracy"})
         EXPECT_FALSE(m.get(n).enabled()) << n;
     for (textbox* b : {&m.txtsumca(), &m.txtsuman(), &m.txtdiff()})
         EXPECT_EQ(b->text(), "") << b->name();
@@ -183,31 +194,64 @@ struct gatecase {
     const char* name;
     eq choice;
     bool islr;
-    std::string before;  // state text before OK; empty: as the typing left it
+    std::string before; // state text before OK; empty: as the typing left it
     boxtexts boxes;
     std::string state;
     bool read;
 };
 
 const gatecase gatecases[] = {
-    {"LewisWithTheFourFilled", eq::lewis, false, "",
-     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}}, streadytoread, true},
-    {"LewisWithoutCalciumLeavesTheState", eq::lewis, false, "", {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}},
-     stentering, false},
-    {"LewisWithoutCalciumLeavesAnEarlierStateToo", eq::lewis, false, streadytocalc,
-     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}}, streadytocalc, false},
+    {"LewisWithTheFourFilled",
+     eq::lewis,
+     false,
+     "",
+     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}},
+     streadytoread,
+     true},
+    {"LewisWithoutCalciumLeavesTheState",
+     eq::lewis,
+     false,
+     "",
+     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}},
+     stentering,
+     false},
+    {"LewisWithoutCalciumLeavesAnEarlierStateToo",
+     eq::lewis,
+     false,
+     streadytocalc,
+     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}},
+     streadytocalc,
+     false},
     {"LangelierWithTheFiveFilled", eq::lang, false, "", analysis, streadytoread, true},
-    {"LangelierWithoutSolidsWritesEntering", eq::lang, false, streadytocalc,
-     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}}, stentering, false},
+    {"LangelierWithoutSolidsWritesEntering",
+     eq::lang,
+     false,
+     streadytocalc,
+     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}},
+     stentering,
+     false},
     {"LangelierLarsonSkoldNeedsNoSulphateOrChloride", eq::lang, true, "", analysis, streadytoread, true},
-    {"RussellWithTheFiveFilled", eq::rus, false, "",
-     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txtec", "80"}}, streadytoread, true},
+    {"RussellWithTheFiveFilled",
+     eq::rus,
+     false,
+     "",
+     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txtec", "80"}},
+     streadytoread,
+     true},
     {"RussellWithoutConductivityWritesEntering", eq::rus, false, "", analysis, stentering, false},
-    {"RussellLarsonSkoldNeedsNoSulphateOrChloride", eq::rus, true, "",
-     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txtec", "80"}}, streadytoread, true},
+    {"RussellLarsonSkoldNeedsNoSulphateOrChloride",
+     eq::rus,
+     true,
+     "",
+     {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txtec", "80"}},
+     streadytoread,
+     true},
 };
 
-void PrintTo(const gatecase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const gatecase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ionicGateTest : public ionicTest, public ::testing::WithParamInterface<gatecase> {};
 
@@ -260,7 +304,10 @@ const spycase spycases[] = {
     {"RussellFromLewis", eq::lewis, eq::rus, {"txtmg lewis0 lang0 rus0 off", "txttds lewis0 lang0 rus1 off"}},
 };
 
-void PrintTo(const spycase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const spycase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ionicSpyTest : public ionicTest, public ::testing::WithParamInterface<spycase> {};
 
@@ -312,7 +359,7 @@ TEST_F(ionicTest, SulphateAndChlorideFollowTheAppliedLarsonSkoldSelectionNotTheB
 {
     struct lrcase {
         const char* name;
-        bool apply, cancel;  // after ticking: Apply, then Cancel
+        bool apply, cancel; // after ticking: Apply, then Cancel
         bool islr, open;
     };
     const lrcase cases[] = {
@@ -424,4 +471,4 @@ TEST_F(ionicTest, OkTwiceWithTheSameChoiceGivesTheSameLayout)
     }
 }
 
-}  // namespace
+} // namespace

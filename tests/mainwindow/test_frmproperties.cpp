@@ -64,7 +64,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(propertiesTest, DesignTableGivesCaptionsPlacesFontsAndTabOrder)
 {
@@ -103,7 +103,7 @@ TEST_F(propertiesTest, DesignTableGivesCaptionsPlacesFontsAndTabOrder)
     EXPECT_EQ(d.Frame2().forecolor(), 0x00C00000u);
 
     const std::pair<const char*, std::pair<const char*, std::pair<double, double>>> labels[] = {
-        {"Label1", {"Operator name :", {360, 480}}},     {"Label2", {"Operator family name :", {360, 840}}},
+        {"Label1", {"Operator name :", {360, 480}}},      {"Label2", {"Operator family name :", {360, 840}}},
         {"Label3", {"Organization name :", {360, 1200}}}, {"Label4", {"Date of sampling :", {360, 360}}},
         {"Label5", {"Location name :", {360, 720}}},
     };
@@ -134,11 +134,12 @@ TEST_F(propertiesTest, OkOnAFreshStartEchoesEachFilledTextBehindItsPrefix)
     struct echocase {
         const char* name;
         particulars in;
-        std::vector<std::string> echo;  // txtnam, txtorg, txtdat, txtloc
-        bool frame;                     // frasample enabled afterwards
+        std::vector<std::string> echo; // txtnam, txtorg, txtdat, txtloc
+        bool frame;                    // frasample enabled afterwards
     };
     const echocase cases[] = {
-        {"AllFive", {"Ali", "Karimi", "Water Lab", "2026/12/01", "Well 4"},
+        {"AllFive",
+         {"Ali", "Karimi", "Water Lab", "2026/12/01", "Well 4"},
          {"operator name :Ali Karimi", "Organization name :Water Lab", "Date of samplling :2026/12/01",
           "sample location name :Well 4"},
          true},
@@ -163,9 +164,9 @@ TEST_F(propertiesTest, OkOnAFreshStartEchoesEachFilledTextBehindItsPrefix)
         p.cmdok().click();
 
         frmMain& f = fresh.mainform;
-        EXPECT_EQ((std::vector<std::string>{f.txtnam().text(), f.txtorg().text(), f.txtdat().text(),
-                                            f.txtloc().text()}),
-                  c.echo);
+        EXPECT_EQ(
+            (std::vector<std::string>{f.txtnam().text(), f.txtorg().text(), f.txtdat().text(), f.txtloc().text()}),
+            c.echo);
         // Every OK enables the echo boxes and makes them bold, whatever the texts.
         for (textbox* box : {&f.txtnam(), &f.txtorg(), &f.txtdat(), &f.txtloc()}) {
             EXPECT_TRUE(box->enabled()) << box->name();
@@ -251,7 +252,7 @@ TEST(propertiesPlacement, CompactScreenPutsTheDialogBackAtEveryOpeningOthersLeav
         frmproperties& d = app.properties;
 
         app.mainform.mnuFileProperties().click();
-        d.placed(300, 400, d.width(), d.height());  // the user moves it
+        d.placed(300, 400, d.width(), d.height()); // the user moves it
         d.cmdok().click();
         app.mainform.mnuFileProperties().click();
 

@@ -90,11 +90,11 @@ TEST(resultssideTest, ToolbarGraphShowsTheChartAndPlacesItOnlyOnAnExactly800By60
             EXPECT_TRUE(chart.visible());
             EXPECT_EQ(chart.top(), c.placed ? 1005 : 10);
             EXPECT_EQ(chart.left(), c.placed ? 750 : 20);
-            chart.setleft(99);  // moved by the user: the next click places it again
+            chart.setleft(99); // moved by the user: the next click places it again
             if (!c.placed)
                 chart.setleft(20);
         }
     }
 }
 
-}  // namespace
+} // namespace

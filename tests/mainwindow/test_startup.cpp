@@ -15,7 +15,7 @@ namespace {
 class eventlog : public viewer {
 public:
     std::vector<std::string> log;
-    bool closemodal = false;  // the user presses OK in a modal window
+    bool closemodal = false; // the user presses OK in a modal window
 
     void loaded(form& f) override { log.push_back("load " + f.name()); }
     void unloading(form& f) override { log.push_back("unload " + f.name()); }
@@ -89,25 +89,32 @@ struct screencase {
     std::vector<std::string> log;
 };
 
-const std::vector<std::string> plainstart = {
-    "load frmSplash", "show frmSplash", "events", "show frmSplash", "load frmMain",
-    "unload frmSplash", "show frmMain", "focus frmMain.txtt"};
+const std::vector<std::string> plainstart = {"load frmSplash", "show frmSplash",    "events",
+                                             "show frmSplash", "load frmMain",      "unload frmSplash",
+                                             "show frmMain",   "focus frmMain.txtt"};
 
 // On a compact screen the splash is placed (top, then left) and the main window gets its compact
 // layout after loading and before it is shown; elsewhere no window or control moves.
-const std::vector<std::string> compactstart = {
-    "load frmSplash", "place frmSplash 0,3000,6990,3240", "place frmSplash 2655,3000,6990,3240",
-    "show frmSplash", "events", "show frmSplash", "load frmMain", "layout", "place frmMain 0,0,10770,8500",
-    "layout", "place frmMain 400,0,10770,8500", "place frmMain 400,100,10770,8500",
-    "unload frmSplash", "show frmMain", "focus frmMain.txtt"};
+const std::vector<std::string> compactstart = {"load frmSplash",
+                                               "place frmSplash 0,3000,6990,3240",
+                                               "place frmSplash 2655,3000,6990,3240",
+                                               "show frmSplash",
+                                               "events",
+                                               "show frmSplash",
+                                               "load frmMain",
+                                               "layout",
+                                               "place frmMain 0,0,10770,8500",
+                                               "layout",
+                                               "place frmMain 400,0,10770,8500",
+                                               "place frmMain 400,100,10770,8500",
+                                               "unload frmSplash",
+                                               "show frmMain",
+                                               "focus frmMain.txtt"};
 
 const screencase screens[] = {
-    {"800x600", 800, 600, 15, compactstart},
-    {"800x600at12", 800, 600, 12, compactstart},
-    {"800x601", 800, 601, 15, plainstart},
-    {"801x600", 801, 600, 15, plainstart},
-    {"1024x768", 1024, 768, 15, plainstart},
-    {"640x480", 640, 480, 15, plainstart},
+    {"800x600", 800, 600, 15, compactstart}, {"800x600at12", 800, 600, 12, compactstart},
+    {"800x601", 800, 601, 15, plainstart},   {"801x600", 801, 600, 15, plainstart},
+    {"1024x768", 1024, 768, 15, plainstart}, {"640x480", 640, 480, 15, plainstart},
 };
 
 TEST(startupScreens, SplashPauseMainWindowInOrderAndCompactLayoutOnlyAt800x600)
@@ -145,12 +152,10 @@ TEST(pauseLength, ReturnsAtTheFirstClockReadingThatReachesTheLengthHandlingEvent
         int events;
     };
     const pausecase cases[] = {
-        {1.0, 3, 2},      // readings 0, 1, 2, 3: exactly 3 s ends the pause
-        {0.25, 3, 11},
-        {0.7, 3, 4},      // 0.7, 1.4, 2.1, 2.8 wait; 3.5 ends it
-        {5.0, 3, 0},      // one tick beyond: no events needed
-        {0.25, 0, 0},
-        {0.25, -1, 0},
+        {1.0, 3, 2},                // readings 0, 1, 2, 3: exactly 3 s ends the pause
+        {0.25, 3, 11}, {0.7, 3, 4}, // 0.7, 1.4, 2.1, 2.8 wait; 3.5 ends it
+        {5.0, 3, 0},                // one tick beyond: no events needed
+        {0.25, 0, 0},  {0.25, -1, 0},
     };
     for (const pausecase& c : cases) {
         SCOPED_TRACE(testing::Message() << "tick " << c.tick << " seconds " << c.seconds);
@@ -160,7 +165,7 @@ TEST(pauseLength, ReturnsAtTheFirstClockReadingThatReachesTheLengthHandlingEvent
         pause(svc, c.seconds);
         EXPECT_EQ(svc.doeventscalls, c.events);
         if (c.seconds > 0) {
-            const double elapsed = svc.now - c.tick - start;  // at the last reading
+            const double elapsed = svc.now - c.tick - start; // at the last reading
             EXPECT_GE(elapsed, c.seconds);
             EXPECT_LT(elapsed - c.tick, c.seconds) << "the reading before it had not yet reached the length";
         }
@@ -207,9 +212,8 @@ TEST_F(startupTest, AboutIsModalOverTheMainWindowAndOkDiscardsIt)
     EXPECT_FALSE(app.about.loaded());
     f.mnuHelpAbout().click();
     EXPECT_EQ(view.log, (std::vector<std::string>{"load frmMain", "load frmAbout", "show frmAbout",
-                                                  "modal frmAbout over frmMain", "unload frmAbout",
-                                                  "load frmAbout", "show frmAbout", "modal frmAbout over frmMain",
-                                                  "unload frmAbout"}));
+                                                  "modal frmAbout over frmMain", "unload frmAbout", "load frmAbout",
+                                                  "show frmAbout", "modal frmAbout over frmMain", "unload frmAbout"}));
 
     view.closemodal = false;
     f.mnuHelpAbout().click();
@@ -292,4 +296,4 @@ TEST_F(startupTest, ClosingClosesEveryOtherWindowNewestFirstEvenWhenMinimised)
     }
 }
 
-}  // namespace
+} // namespace

@@ -26,9 +26,9 @@ public:
     }
 };
 
-inline const char* const analysisboxes[] = {"txtt",   "txtph",  "txtalk", "txtca",  "txttds",  "txtec",  "txtso4",
-                                            "txtcl",  "txtf",   "txtno3", "txtno2", "txtco3",  "txthco3", "txtmg",
-                                            "txtal",  "txtfe",  "txtmn",  "txtzn",  "txtna",   "txtk"};
+inline const char* const analysisboxes[] = {"txtt",  "txtph", "txtalk", "txtca",  "txttds", "txtec",   "txtso4",
+                                            "txtcl", "txtf",  "txtno3", "txtno2", "txtco3", "txthco3", "txtmg",
+                                            "txtal", "txtfe", "txtmn",  "txtzn",  "txtna",  "txtk"};
 
 using boxtexts = std::vector<std::pair<const char*, const char*>>;
 
@@ -37,9 +37,9 @@ inline const boxtexts analysis = {
     {"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txttds", "500"}};
 
 // A full ion analysis whose cations and anions both come to 4 meq/L.
-inline const boxtexts lewis44 = {
-    {"txtt", "25"},     {"txtph", "7.5"},   {"txtalk", "150"}, {"txtca", "40.2"}, {"txtmg", "12.15"},
-    {"txtna", "22.99"}, {"txtcl", "35.453"}, {"txthco3", "183"}, {"txtso4", "0"},  {"txtco3", "0"}};
+inline const boxtexts lewis44 = {{"txtt", "25"},     {"txtph", "7.5"},   {"txtalk", "150"},   {"txtca", "40.2"},
+                                 {"txtmg", "12.15"}, {"txtna", "22.99"}, {"txtcl", "35.453"}, {"txthco3", "183"},
+                                 {"txtso4", "0"},    {"txtco3", "0"}};
 
 // Every double the engine keeps, by name, so that a test can see that nothing changed and that
 // nothing is infinite or NaN.
@@ -48,30 +48,101 @@ inline std::vector<std::pair<std::string, double>> namedfields(const engine& e)
     std::vector<std::pair<std::string, double>> v;
     auto add = [&](const char* n, double x) { v.emplace_back(n, x); };
 #define TW_FIELD(f) add(#f, e.f)
-    TW_FIELD(t); TW_FIELD(tk); TW_FIELD(alk); TW_FIELD(ca); TW_FIELD(tds); TW_FIELD(ec); TW_FIELD(ec100);
-    TW_FIELD(so4); TW_FIELD(cl); TW_FIELD(mg); TW_FIELD(k); TW_FIELD(na); TW_FIELD(zn); TW_FIELD(al);
-    TW_FIELD(fe); TW_FIELD(mn); TW_FIELD(f); TW_FIELD(no3); TW_FIELD(no2); TW_FIELD(co3mg); TW_FIELD(hco3mg);
-    TW_FIELD(molca); TW_FIELD(molmg); TW_FIELD(molk); TW_FIELD(molna); TW_FIELD(molzn); TW_FIELD(molal);
-    TW_FIELD(molfe); TW_FIELD(molmn); TW_FIELD(molcl); TW_FIELD(molf); TW_FIELD(molno3); TW_FIELD(molno2);
-    TW_FIELD(molso4); TW_FIELD(molco3); TW_FIELD(molhco3); TW_FIELD(cahard);
-    TW_FIELD(I); TW_FIELD(A); TW_FIELD(LanM); TW_FIELD(LanD); TW_FIELD(LanT);
-    TW_FIELD(k1); TW_FIELD(k2); TW_FIELD(kw); TW_FIELD(ks); TW_FIELD(pk1); TW_FIELD(pk2); TW_FIELD(pkw);
-    TW_FIELD(pks); TW_FIELD(ck1); TW_FIELD(ck2); TW_FIELD(ckw); TW_FIELD(cks); TW_FIELD(pck2); TW_FIELD(pckw);
-    TW_FIELD(pcks); TW_FIELD(pca);
-    TW_FIELD(meqca); TW_FIELD(meqmg); TW_FIELD(meqal); TW_FIELD(meqfe); TW_FIELD(meqmn); TW_FIELD(meqzn);
-    TW_FIELD(meqna); TW_FIELD(meqk); TW_FIELD(meqcl); TW_FIELD(meqso4); TW_FIELD(meqf); TW_FIELD(meqno3);
-    TW_FIELD(meqno2); TW_FIELD(meqco3); TW_FIELD(meqhco3); TW_FIELD(sumca); TW_FIELD(suman); TW_FIELD(diffpc);
-    TW_FIELD(accuracyok); TW_FIELD(ct); TW_FIELD(istep); TW_FIELD(initialph); TW_FIELD(incrementph);
-    TW_FIELD(stepnum); TW_FIELD(mea); TW_FIELD(clmeq); TW_FIELD(so4meq);
+    TW_FIELD(t);
+    TW_FIELD(tk);
+    TW_FIELD(alk);
+    TW_FIELD(ca);
+    TW_FIELD(tds);
+    TW_FIELD(ec);
+    TW_FIELD(ec100);
+    TW_FIELD(so4);
+    TW_FIELD(cl);
+    TW_FIELD(mg);
+    TW_FIELD(k);
+    TW_FIELD(na);
+    TW_FIELD(zn);
+    TW_FIELD(al);
+    TW_FIELD(fe);
+    TW_FIELD(mn);
+    TW_FIELD(f);
+    TW_FIELD(no3);
+    TW_FIELD(no2);
+    TW_FIELD(co3mg);
+    TW_FIELD(hco3mg);
+    TW_FIELD(molca);
+    TW_FIELD(molmg);
+    TW_FIELD(molk);
+    TW_FIELD(molna);
+    TW_FIELD(molzn);
+    TW_FIELD(molal);
+    TW_FIELD(molfe);
+    TW_FIELD(molmn);
+    TW_FIELD(molcl);
+    TW_FIELD(molf);
+    TW_FIELD(molno3);
+    TW_FIELD(molno2);
+    TW_FIELD(molso4);
+    TW_FIELD(molco3);
+    TW_FIELD(molhco3);
+    TW_FIELD(cahard);
+    TW_FIELD(I);
+    TW_FIELD(A);
+    TW_FIELD(LanM);
+    TW_FIELD(LanD);
+    TW_FIELD(LanT);
+    TW_FIELD(k1);
+    TW_FIELD(k2);
+    TW_FIELD(kw);
+    TW_FIELD(ks);
+    TW_FIELD(pk1);
+    TW_FIELD(pk2);
+    TW_FIELD(pkw);
+    TW_FIELD(pks);
+    TW_FIELD(ck1);
+    TW_FIELD(ck2);
+    TW_FIELD(ckw);
+    TW_FIELD(cks);
+    TW_FIELD(pck2);
+    TW_FIELD(pckw);
+    TW_FIELD(pcks);
+    TW_FIELD(pca);
+    TW_FIELD(meqca);
+    TW_FIELD(meqmg);
+    TW_FIELD(meqal);
+    TW_FIELD(meqfe);
+    TW_FIELD(meqmn);
+    TW_FIELD(meqzn);
+    TW_FIELD(meqna);
+    TW_FIELD(meqk);
+    TW_FIELD(meqcl);
+    TW_FIELD(meqso4);
+    TW_FIELD(meqf);
+    TW_FIELD(meqno3);
+    TW_FIELD(meqno2);
+    TW_FIELD(meqco3);
+    TW_FIELD(meqhco3);
+    TW_FIELD(sumca);
+    TW_FIELD(suman);
+    TW_FIELD(diffpc);
+    TW_FIELD(accuracyok);
+    TW_FIELD(ct);
+    TW_FIELD(istep);
+    TW_FIELD(initialph);
+    TW_FIELD(incrementph);
+    TW_FIELD(stepnum);
+    TW_FIELD(mea);
+    TW_FIELD(clmeq);
+    TW_FIELD(so4meq);
 #undef TW_FIELD
     const std::pair<const char*, const steparray*> arrays[] = {
-        {"ph", &e.ph},         {"ch", &e.ch},       {"oh", &e.oh},       {"a0", &e.a0},         {"a1", &e.a1},
-        {"a2", &e.a2},         {"h2co3", &e.h2co3}, {"hco3", &e.hco3},   {"co3", &e.co3},       {"phs", &e.phs},
-        {"li", &e.li},         {"ri", &e.ri},       {"psi", &e.psi},     {"dfi", &e.dfi},       {"me", &e.me},
-        {"ai", &e.ai},         {"lr", &e.lr},       {"sl", &e.sl},       {"alkmol", &e.alkmol}, {"calk", &e.calk},
-        {"ctden", &e.ctden},   {"co3half", &e.co3half}, {"alkmg", &e.alkmg}, {"alkeq", &e.alkeq},
-        {"alk2", &e.alk2},     {"palk", &e.palk},   {"pheq", &e.pheq},   {"meb", &e.meb},       {"mec", &e.mec},
-        {"hco3meq", &e.hco3meq},
+        {"ph", &e.ph},       {"ch", &e.ch},           {"oh", &e.oh},         {"a0", &e.a0},
+        {"a1", &e.a1},       {"a2", &e.a2},           {"h2co3", &e.h2co3},   {"hco3", &e.hco3},
+        {"co3", &e.co3},     {"phs", &e.phs},         {"li", &e.li},         {"ri", &e.ri},
+        {"psi", &e.psi},     {"dfi", &e.dfi},         {"me", &e.me},         {"ai", &e.ai},
+        {"lr", &e.lr},       {"sl", &e.sl},           {"alkmol", &e.alkmol}, {"calk", &e.calk},
+        {"ctden", &e.ctden}, {"co3half", &e.co3half}, {"alkmg", &e.alkmg},   {"alkeq", &e.alkeq},
+        {"alk2", &e.alk2},   {"palk", &e.palk},       {"pheq", &e.pheq},     {"meb", &e.meb},
+        {"mec", &e.mec},     {"hco3meq", &e.hco3meq},
     };
     for (const auto& [n, a] : arrays)
         for (size_t i = 0; i < a->size(); ++i)
@@ -169,4 +240,4 @@ protected:
     }
 };
 
-}  // namespace workflowtest
+} // namespace workflowtest

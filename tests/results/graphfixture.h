@@ -22,8 +22,8 @@ protected:
     {
         engine& e = eng();
         e.stepnum = n;
-        steparray* arrays[] = {&e.ph, &e.li, &e.ri, &e.psi, &e.dfi, &e.me, &e.ai, &e.lr, &e.sl,
-                               &e.h2co3, &e.hco3, &e.co3};
+        steparray* arrays[] = {&e.ph, &e.li, &e.ri, &e.psi,   &e.dfi,  &e.me,
+                               &e.ai, &e.lr, &e.sl, &e.h2co3, &e.hco3, &e.co3};
         for (std::size_t a = 0; a < std::size(arrays); ++a)
             for (std::size_t i = 0; i < 141; ++i)
                 (*arrays[a])[i] = base + 1000.0 * static_cast<double>(a) + static_cast<double>(i);
@@ -70,8 +70,9 @@ protected:
             const bool want = i >= 1 && i <= n;
             if (want != x.has_value() || (want && *x != from[static_cast<std::size_t>(i)]))
                 return ::testing::AssertionFailure()
-                       << "element " << i << ": expected " << (want ? std::to_string(from[static_cast<std::size_t>(i)]) : "null")
-                       << ", got " << (x ? std::to_string(*x) : "null");
+                       << "element " << i << ": expected "
+                       << (want ? std::to_string(from[static_cast<std::size_t>(i)]) : "null") << ", got "
+                       << (x ? std::to_string(*x) : "null");
         }
         return ::testing::AssertionSuccess();
     }
@@ -99,7 +100,8 @@ inline std::string describe(const chartspace& cs)
     for (const chart& c : cs.charts) {
         s += "fill " + std::to_string(c.plotfill) + " title " + (c.titleon ? "on " : "off ") + "\"" + c.titletext +
              "\" " + font(c.titlefont) + " legend " + (c.legendon ? "on " : "off ") + std::to_string(c.legendposition) +
-             " finishes " + std::to_string(c.finishes) + "\n bottom " + axis(c.bottom) + "\n left " + axis(c.left) + "\n";
+             " finishes " + std::to_string(c.finishes) + "\n bottom " + axis(c.bottom) + "\n left " + axis(c.left) +
+             "\n";
         for (const chartseries& r : c.series) {
             s += " series " + std::to_string(r.position) + " \"" + r.name + "\" type " +
                  std::to_string(static_cast<int>(r.type)) + " number " + std::to_string(r.number) + " categories " +

@@ -39,7 +39,7 @@ const numbercase numbercases[] = {
     {"EmptyPatternIsTheShortestText", 0.125, "", "0.125"},
 };
 
-}  // namespace
+} // namespace
 
 TEST(chartnumber, WritesEachPatternOfTheChart)
 {

@@ -34,7 +34,7 @@ const placecase placecases[] = {
     {"FitEqualProportions", 12, 9, 24, 18, 1, 2, true, 2.909091f, 5, 18.181818f, 15},
 };
 
-}  // namespace
+} // namespace
 
 TEST(printplace, PlacesTheCopyAsNormalOrFitToPrinter)
 {
@@ -124,7 +124,7 @@ protected:
     const msgrecord* message() const { return svc.lastmessage(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(chartprinttest, OneCopyIsThePictureAndTheTwoHeaderLines)
 {
@@ -209,10 +209,10 @@ TEST_F(chartprinttest, AFailureEndsThePrintWithNoFurtherPrinterCall)
     struct failcase {
         const char* name;
         std::function<void()> arrange;
-        std::size_t callsmade;  // printer calls before the failure
+        std::size_t callsmade; // printer calls before the failure
     };
     const std::size_t copycalls = copy().size();
-    const std::size_t secondpicture = copycalls + 1 + 9;  // after the first copy and the new page
+    const std::size_t secondpicture = copycalls + 1 + 9; // after the first copy and the new page
     const failcase cases[] = {
         {"PrinterFailsInTheSecondCopysPicture", [&] { svc.prn.failat = static_cast<int>(secondpicture); },
          secondpicture},
@@ -255,7 +255,7 @@ struct exportcall {
     int width, height;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(graphtest, SaveAsGifAlwaysAppendsTheExtension)
 {

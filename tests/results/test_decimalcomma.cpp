@@ -27,14 +27,14 @@ struct analysis {
 };
 
 const std::pair<const char*, double engine::*> readfields[] = {
-    {"txtt", &engine::t},     {"txtca", &engine::ca},   {"txtalk", &engine::alk}, {"txttds", &engine::tds},
-    {"txtec", &engine::ec},   {"txtso4", &engine::so4}, {"txtcl", &engine::cl},   {"txtmg", &engine::mg},
-    {"txtal", &engine::al},   {"txtfe", &engine::fe},   {"txtmn", &engine::mn},   {"txtzn", &engine::zn},
-    {"txtf", &engine::f},     {"txtna", &engine::na},   {"txtno3", &engine::no3}, {"txtno2", &engine::no2},
-    {"txtk", &engine::k},     {"txtco3", &engine::co3mg}, {"txthco3", &engine::hco3mg},
+    {"txtt", &engine::t},   {"txtca", &engine::ca},     {"txtalk", &engine::alk},     {"txttds", &engine::tds},
+    {"txtec", &engine::ec}, {"txtso4", &engine::so4},   {"txtcl", &engine::cl},       {"txtmg", &engine::mg},
+    {"txtal", &engine::al}, {"txtfe", &engine::fe},     {"txtmn", &engine::mn},       {"txtzn", &engine::zn},
+    {"txtf", &engine::f},   {"txtna", &engine::na},     {"txtno3", &engine::no3},     {"txtno2", &engine::no2},
+    {"txtk", &engine::k},   {"txtco3", &engine::co3mg}, {"txthco3", &engine::hco3mg},
 };
 
-constexpr int sweeppoints = 4;  // from pH 6.5 by 0.5
+constexpr int sweeppoints = 4; // from pH 6.5 by 0.5
 
 std::string typed(const char* text, const std::string& decimal)
 {
@@ -62,7 +62,7 @@ double typedvalue(const analysis& a, const std::string& box)
 // What the user can see and what the engine holds after the road.
 struct outcome {
     std::string texts;           // the results windows' boxes, the state text, the messages, the report
-    std::vector<double> numbers;  // the fields Read Data wrote and every step computed
+    std::vector<double> numbers; // the fields Read Data wrote and every step computed
 };
 
 outcome road(const analysis& a, const std::string& decimal)
@@ -122,9 +122,9 @@ outcome road(const analysis& a, const std::string& decimal)
     for (size_t i = 0; i < std::max(point.size(), comma.size()); ++i) {
         const char p = i < point.size() ? point[i] : '\0', c = i < comma.size() ? comma[i] : '\0';
         if (p != c && !(p == '.' && c == ','))
-            return ::testing::AssertionFailure() << "they part at character " << i << ":\npoint \""
-                                                 << point.substr(i > 60 ? i - 60 : 0, 120) << "\"\ncomma \""
-                                                 << comma.substr(i > 60 ? i - 60 : 0, 120) << "\"";
+            return ::testing::AssertionFailure()
+                   << "they part at character " << i << ":\npoint \"" << point.substr(i > 60 ? i - 60 : 0, 120)
+                   << "\"\ncomma \"" << comma.substr(i > 60 ? i - 60 : 0, 120) << "\"";
     }
     return ::testing::AssertionSuccess();
 }
@@ -136,25 +136,60 @@ protected:
     numlocale saved;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(decimalcommaTest, AnAnalysisTypedWithTheLocaleSeparatorIsComputedAsTyped)
 {
     const analysis cases[] = {
-        {"Langelier", true, false, false, false,
+        {"Langelier",
+         true,
+         false,
+         false,
+         false,
          {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txttds", "500"}}},
-        {"LangelierWithLarsonSkold", true, false, false, true,
-         {{"txtt", "18.5"}, {"txtph", "7.85"}, {"txtalk", "120.5"}, {"txtca", "45.25"}, {"txttds", "480.5"},
-          {"txtcl", "35.5"}, {"txtso4", "48.25"}}},
-        {"Russell", false, true, false, false,
+        {"LangelierWithLarsonSkold",
+         true,
+         false,
+         false,
+         true,
+         {{"txtt", "18.5"},
+          {"txtph", "7.85"},
+          {"txtalk", "120.5"},
+          {"txtca", "45.25"},
+          {"txttds", "480.5"},
+          {"txtcl", "35.5"},
+          {"txtso4", "48.25"}}},
+        {"Russell",
+         false,
+         true,
+         false,
+         false,
          {{"txtt", "12.5"}, {"txtph", "8.15"}, {"txtalk", "95.5"}, {"txtca", "38.5"}, {"txtec", "52.5"}}},
         // Sulphate and chloride first: with Larson-Skold selected, typing one while the other is
         // empty disables Read Data, and only a required box enables it again.
-        {"LewisAndRandall", false, false, true, true,
-         {{"txtso4", "48.5"}, {"txtcl", "35.5"}, {"txtt", "20.5"}, {"txtph", "7.25"}, {"txtalk", "110.5"},
-          {"txtca", "40.5"}, {"txtmg", "12.5"}, {"txtal", "0.05"}, {"txtfe", "0.25"}, {"txtmn", "0.05"},
-          {"txtzn", "0.5"}, {"txtf", "0.5"}, {"txtna", "27.5"}, {"txtno3", "5.5"}, {"txtno2", "0.25"},
-          {"txtk", "3.5"}, {"txtco3", "0.5"}, {"txthco3", "134.5"}}},
+        {"LewisAndRandall",
+         false,
+         false,
+         true,
+         true,
+         {{"txtso4", "48.5"},
+          {"txtcl", "35.5"},
+          {"txtt", "20.5"},
+          {"txtph", "7.25"},
+          {"txtalk", "110.5"},
+          {"txtca", "40.5"},
+          {"txtmg", "12.5"},
+          {"txtal", "0.05"},
+          {"txtfe", "0.25"},
+          {"txtmn", "0.05"},
+          {"txtzn", "0.5"},
+          {"txtf", "0.5"},
+          {"txtna", "27.5"},
+          {"txtno3", "5.5"},
+          {"txtno2", "0.25"},
+          {"txtk", "3.5"},
+          {"txtco3", "0.5"},
+          {"txthco3", "134.5"}}},
     };
     for (const analysis& a : cases) {
         SCOPED_TRACE(a.name);
@@ -176,8 +211,9 @@ TEST_F(decimalcommaTest, AnAnalysisTypedWithTheLocaleSeparatorIsComputedAsTyped)
 
 TEST_F(decimalcommaTest, LangelierOfTheCommaTypedAnalysisIsThatOfItsPh)
 {
-    const analysis a = {"Langelier", true, false, false, false,
-                        {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txttds", "500"}}};
+    const analysis a = {
+        "Langelier", true,  false,
+        false,       false, {{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txttds", "500"}}};
     const outcome comma = road(a, ",");
     EXPECT_NE(comma.texts.find("frmresult.txtlan \"-0,3792\""), std::string::npos) << comma.texts;
     EXPECT_NE(comma.texts.find(" LI" + std::string(15, ' ') + "-" + std::string(11, ' ') + "-0,379175 \r\n"),

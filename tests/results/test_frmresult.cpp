@@ -27,7 +27,7 @@ const buttoncase buttoncases[] = {
     {"cmdsl", indexid::sl, 0.98, "Carbonate saturation Level interpretation", colpaleyellow, "SL-3"},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(resultstest, EachInterpretationButtonShowsItsIndexCaptionColourAndText)
 {
@@ -60,8 +60,7 @@ TEST_F(resultstest, TwoInterpretationClicksShareOneWindowShowingTheLast)
     app->mainform.cmdshow().click();
 
     app->result.indexbutton(indexid::li).click();
-    EXPECT_EQ(app->enterper.Text1().text(),
-              "Description :   Near Balanced\r\nGeneral recomendation :  No Treatment");
+    EXPECT_EQ(app->enterper.Text1().text(), "Description :   Near Balanced\r\nGeneral recomendation :  No Treatment");
     app->result.indexbutton(indexid::ri).click();
 
     EXPECT_EQ(loadedcount(app->enterper), 1);
@@ -108,7 +107,7 @@ TEST_F(resultstest, MoreResultsFillsAndShowsTheEquilibriumData)
 
     EXPECT_TRUE(app->more.visible());
     EXPECT_EQ(app->more.txtct().text(), "2.500E-3");
-    EXPECT_FALSE(app->result.visible());  // filled, not shown
+    EXPECT_FALSE(app->result.visible()); // filled, not shown
 
     app->more.cmddiscript().click();
     EXPECT_TRUE(app->symbols.visible());

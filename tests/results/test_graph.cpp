@@ -70,7 +70,7 @@ std::string captionof(control& c)
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(graphtest, WindowIsBuiltFromItsDesignTable)
 {
@@ -104,7 +104,8 @@ TEST_F(graphtest, CombosFontsAndColoursAreTheDesigns)
     const std::pair<combobox*, std::vector<std::string>> combos[] = {
         {&w.Cmbx(), {"pH"}},
         {&w.Cmochart(), {"ColumnClustered", "Line", "LineMarkers"}},
-        {&w.Cmbin(), {"LI index", "SI index", "PSI index", "DFI index", "ME index", "AI index", "LR index", "SL index"}},
+        {&w.Cmbin(),
+         {"LI index", "SI index", "PSI index", "DFI index", "ME index", "AI index", "LR index", "SL index"}},
         {&w.cmbspecies(), {"Carbonate Species"}},
     };
     for (const auto& [c, items] : combos) {
@@ -115,7 +116,7 @@ TEST_F(graphtest, CombosFontsAndColoursAreTheDesigns)
         EXPECT_EQ(c->backcolor(), lightyellow);
     }
     const std::tuple<control*, colour, bool> texts[] = {
-        {&w.Label1(), 0x00000040, true},   {&w.lblno(), 0x000040C0, true},  {&w.lblnote(), 0x00C00000, true},
+        {&w.Label1(), 0x00000040, true},    {&w.lblno(), 0x000040C0, true},    {&w.lblnote(), 0x00C00000, true},
         {&w.frachart(), 0x00C00000, false}, {&w.fraseri(), 0x00800000, false}, {&w.Frame1(), 0x00C00000, false},
     };
     for (const auto& [c, fore, arial] : texts) {
@@ -138,10 +139,9 @@ TEST_F(graphtest, TabOrderFollowsTheDesignLeavingOutLabelsAndFrames)
     std::vector<std::string> names;
     for (control* c : g().taborder())
         names.push_back(c->name());
-    const std::vector<std::string> expected = {"cmdsave",  "Cmbin",    "cmbspecies",   "cmdremove",
-                                               "Picture1", "cmdaddin", "cmdaddsp",     "chkdatalabel",
-                                               "Cmbx",     "Cmochart", "optNormal",    "optFitToPrinter",
-                                               "pichidden", "cmdprint", "ChartSpace1"};
+    const std::vector<std::string> expected = {
+        "cmdsave", "Cmbin",    "cmbspecies", "cmdremove",       "Picture1",  "cmdaddin", "cmdaddsp",   "chkdatalabel",
+        "Cmbx",    "Cmochart", "optNormal",  "optFitToPrinter", "pichidden", "cmdprint", "ChartSpace1"};
     EXPECT_EQ(names, expected);
 }
 
@@ -173,25 +173,24 @@ struct indexcase {
 
 // In the order of the index list.
 const indexcase indexcases[] = {
-    {"LI index", &engine::li, &frmgraphresult::vli, "LI index", "Langelier index", "LI index", "0.000", "0.00E-00",
-     ""},
+    {"LI index", &engine::li, &frmgraphresult::vli, "LI index", "Langelier index", "LI index", "0.000", "0.00E-00", ""},
     {"SI index", &engine::ri, &frmgraphresult::vri, "RI index", "Stability index(Ryznar index)", "SI index", "0.000",
      "0.00E-00", ""},
-    {"PSI index", &engine::psi, &frmgraphresult::vpsi, "PSI index", "Puckorius index", "PSI index", "0.000",
-     "0.00E-00", ""},
+    {"PSI index", &engine::psi, &frmgraphresult::vpsi, "PSI index", "Puckorius index", "PSI index", "0.000", "0.00E-00",
+     ""},
     {"DFI index", &engine::dfi, &frmgraphresult::vdfi, "DFI index", "Driving force index", "DFI index", "0.00E-00",
      "0.00E-00", ""},
-    {"ME index", &engine::me, &frmgraphresult::vme, "ME index", "Momentary Excess", "ME index", "0.00E-00",
-     "0.00E-00 ", "3"},
-    {"AI index", &engine::ai, &frmgraphresult::vai, "AI index", "Aggressiveness Index", "AI index", "0.000",
-     "0.00E-00", ""},
+    {"ME index", &engine::me, &frmgraphresult::vme, "ME index", "Momentary Excess", "ME index", "0.00E-00", "0.00E-00 ",
+     "3"},
+    {"AI index", &engine::ai, &frmgraphresult::vai, "AI index", "Aggressiveness Index", "AI index", "0.000", "0.00E-00",
+     ""},
     {"LR index", &engine::lr, &frmgraphresult::vlr, "LR index", "Larson and Skold Index", "LR index", "0.000",
      "0.00E-00", ""},
     {"SL index", &engine::sl, &frmgraphresult::vsl, "SL index", "Saturation Level index", "SL index", "0.00E+00",
      "0.00E+00 ", ""},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(graphtest, EachIndexIsDrawnWithItsNamesPatternsAndSweepValues)
 {
@@ -259,7 +258,7 @@ TEST_F(graphtest, LarsonSkoldAsksForChlorideAndSulphateAndDrawsAnyway)
         bool islr;
         const char* cl;
         const char* so4;
-        const char* message;  // nullptr: none
+        const char* message; // nullptr: none
     };
     const lrcase cases[] = {
         {"NotSelectedChlorideEmpty", false, "", "30",
@@ -322,7 +321,7 @@ TEST_F(graphtest, AddIndicesWorksOnceUntilTheRemoveButton)
     EXPECT_EQ(g().objchart->plotfill, lightyellow) << "the series goes onto the chart made at load";
 
     const std::string before = describe(g().space);
-    g().Cmbx().setlistindex(0);  // enables both add buttons again
+    g().Cmbx().setlistindex(0); // enables both add buttons again
     g().cmdaddin().click();
     EXPECT_EQ(g().seriesno, 2);
     EXPECT_EQ(shown().series.size(), 1u);
@@ -429,11 +428,11 @@ TEST_F(graphtest, RemoveGivesANewEmptyChartAndTheChoiceAgain)
     }
     EXPECT_TRUE(g().cmdaddin().enabled());
     EXPECT_TRUE(g().cmdaddsp().enabled());
-    for (control* c : std::initializer_list<control*>{&g().lblin(), &g().Cmbin(), &g().lblspecies(),
-                                                      &g().cmbspecies(), &g().fraseri(), &g().chkdatalabel()})
+    for (control* c : std::initializer_list<control*>{&g().lblin(), &g().Cmbin(), &g().lblspecies(), &g().cmbspecies(),
+                                                      &g().fraseri(), &g().chkdatalabel()})
         EXPECT_FALSE(c->enabled()) << c->name();
-    for (control* c : std::initializer_list<control*>{&g().cmdremove(), &g().chkdatalabel(), &g().lblnote(),
-                                                      &g().lblno()})
+    for (control* c :
+         std::initializer_list<control*>{&g().cmdremove(), &g().chkdatalabel(), &g().lblnote(), &g().lblno()})
         EXPECT_FALSE(c->visible()) << c->name();
     EXPECT_EQ(g().Cmbin().text(), "");
     EXPECT_EQ(g().Cmbin().listindex(), -1);
@@ -502,8 +501,8 @@ TEST_F(graphtest, DataLabelsBoxHidesTheValuesOfTheSeriesItKnows)
     for (const chartseries& s : shown().series)
         EXPECT_TRUE(s.labels->shown) << s.name << ": new label sets show their values although the box is checked";
 
-    g().chkdatalabel().click();  // unchecked: shown, as they are
-    g().chkdatalabel().click();  // checked again
+    g().chkdatalabel().click(); // unchecked: shown, as they are
+    g().chkdatalabel().click(); // checked again
     for (const chartseries& s : shown().series)
         EXPECT_FALSE(s.labels->shown) << s.name;
     EXPECT_EQ(shown().series.size(), 3u) << "nothing else changes";
@@ -579,7 +578,7 @@ TEST_F(graphtest, WithoutAnXCategoryAnIndexBindsOnlyItsValues)
 {
     sweep(4);
     g().Cmbx().setlistindex(0);
-    g().Cmbx().settext("p");  // typed over: no item selected
+    g().Cmbx().settext("p"); // typed over: no item selected
     ASSERT_EQ(g().Cmbx().listindex(), -1);
     g().cmdaddin().click();
     g().Cmbin().setlistindex(2);
@@ -609,7 +608,10 @@ TEST_F(graphtest, EveryChartOperationIsFollowedByAChangeNotice)
         [&] { g().Cmochart().setlistindex(1); },
         [&] { g().chkdatalabel().click(); },
         [&] { g().cmdremove().click(); },
-        [&] { g().cmdaddsp().click(); g().cmbspecies().setlistindex(0); },
+        [&] {
+            g().cmdaddsp().click();
+            g().cmbspecies().setlistindex(0);
+        },
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         const int before = notices;
@@ -675,7 +677,7 @@ TEST_F(graphtest, GraphPlacesTheWindowOnlyOnAnExactly800By600Screen)
         w.Cmbx().setlistindex(0);
         w.cmdaddin().click();
         const std::string chartbefore = describe(w.space);
-        w.placed(10, 20, w.width(), w.height());  // the user moves it
+        w.placed(10, 20, w.width(), w.height()); // the user moves it
         clickgraph();
         EXPECT_EQ(w.left(), c.placed ? 750 : 10);
         EXPECT_EQ(w.top(), c.placed ? 1005 : 20);
@@ -693,7 +695,7 @@ public:
     void shown(form&) override { throw std::runtime_error("cannot show"); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(graphtest, AFailedShowingStillPlacesTheWindowAndStaysQuiet)
 {

@@ -24,7 +24,7 @@ const placementcase placementcases[] = {
      120},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(resultstest, OnACompactScreenEveryOpeningPutsTheWindowBackInPlace)
 {
@@ -37,7 +37,7 @@ TEST_F(resultstest, OnACompactScreenEveryOpeningPutsTheWindowBackInPlace)
         EXPECT_EQ(w.top(), c.top);
         EXPECT_EQ(w.left(), c.left);
 
-        w.placed(10, 20, w.width(), w.height());  // the user moves it
+        w.placed(10, 20, w.width(), w.height()); // the user moves it
         c.open(*app);
         EXPECT_EQ(w.top(), c.top);
         EXPECT_EQ(w.left(), c.left);
@@ -84,7 +84,7 @@ private:
     std::string window_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(resultstest, CompactPlacementSetsTopThenLeftBeforeTheWindowShows)
 {
@@ -102,9 +102,9 @@ namespace {
 
 struct interpcase {
     const char* name;
-    int screenw, screenh;                         // pixels at 15 twips a pixel
-    double left, top;                             // the results window, 6915 x 5940 twips
-    double wantleft, wanttop;                     // the interpretation window, 5355 x 2340 twips
+    int screenw, screenh;     // pixels at 15 twips a pixel
+    double left, top;         // the results window, 6915 x 5940 twips
+    double wantleft, wanttop; // the interpretation window, 5355 x 2340 twips
 };
 
 const interpcase interpcases[] = {
@@ -115,7 +115,7 @@ const interpcase interpcases[] = {
     {"above it where below has no room", 1024, 768, 4215, 5500, 4215, 5500 - 2340},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(resultstest, InterpretationWindowOpensBesideTheResultsClearOfTheirButtons)
 {

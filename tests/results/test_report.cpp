@@ -14,8 +14,14 @@
 
 namespace {
 
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string R(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
+std::string B(int n)
+{
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+std::string R(int n)
+{
+    return std::string(static_cast<std::size_t>(n), '-');
+}
 const std::string E = "\r\n";
 
 const char* const indexboxes[] = {"chkli", "chkri", "chkpor", "chkai", "chkdfi", "chklr", "chkme", "chksl"};
@@ -38,8 +44,12 @@ protected:
         resultstest::SetUp();
         m().load();
         useequation(true, false, false);
-        for (const auto& [n, t] : {std::pair{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"},
-                                   {"txttds", "500"}, {"txtec", "50"}})
+        for (const auto& [n, t] : {std::pair{"txtt", "25"},
+                                   {"txtph", "7.5"},
+                                   {"txtalk", "100"},
+                                   {"txtca", "40"},
+                                   {"txttds", "500"},
+                                   {"txtec", "50"}})
             m().ctl<textbox>(n).settext(t);
         m().mnuFileSave().setenabled(true);
         m().mnuFilePrint().setenabled(true);
@@ -93,15 +103,15 @@ protected:
 // particulars of particulars().
 std::string expectedhead()
 {
-    return "Time :10:30:00" + B(7) + "Tidewell" + E +                                                   //
-           "Date :19/12/2026" + B(15) + " Version 1.0 " + E +                                           //
-           B(34) + "May 2008" + E +                                                                     //
-           B(5) + R(68) + E +                                                                           //
-           B(2) + "Scaling and Corrosion Characterisrics of Water" + E +                                //
-           "\n" + B(2) + "Sample Properties :" + E +                                                    //
-           B(2) + "\n" + B(6) + "Operator name : Ann Lee\n" + B(6) + "Date of sampling : 3 May\n" + B(6) +  //
-           "Organization Name : Works\n" + B(6) + "sample location name : Tap 4\n" + E +                //
-           B(2) + " Water Characterisrics :" + E +                                                      //
+    return "Time :10:30:00" + B(7) + "Tidewell" + E +                                                      //
+           "Date :19/12/2026" + B(15) + " Version 1.0 " + E +                                              //
+           B(34) + "May 2008" + E +                                                                        //
+           B(5) + R(68) + E +                                                                              //
+           B(2) + "Scaling and Corrosion Characterisrics of Water" + E +                                   //
+           "\n" + B(2) + "Sample Properties :" + E +                                                       //
+           B(2) + "\n" + B(6) + "Operator name : Ann Lee\n" + B(6) + "Date of sampling : 3 May\n" + B(6) + //
+           "Organization Name : Works\n" + B(6) + "sample location name : Tap 4\n" + E +                   //
+           B(2) + " Water Characterisrics :" + E +                                                         //
            B(2) + "\n" + B(15) + "Parameter" + B(10) + "Unit" + B(12) + "Value\n" + B(12) + R(43);
 }
 
@@ -116,23 +126,23 @@ std::string expectedbasics()
 // From the index title to the end, with LI 0.25 and SL 1.1 selected.
 std::string expectedtail()
 {
-    return "\n" + B(2) + " water corrosion indices vslues :" + E +                                        //
-           B(2) + "\n" + B(15) + "Index" + B(10) + "Unit" + B(12) + "Value\n" + B(12) + R(43) +           //
-           B(2) + "\n" + B(14) + " LI" + B(15) + "-" + B(11) + " 0.25 " + E +                             //
-           "\n" + B(14) + " SL" + B(15) + "-" + B(11) + " 1.1 " + E +                                     //
-           "\n" + B(12) + R(43) + "\n" +                                                                  //
-           "\n" + B(2) + " Corrosion indices interpertation:" + E +                                       //
-           "\n" + B(5) + " Langelier index(LI):" + E +                                                    //
-           "\n" + B(9) + "Description :   Near Balanced" + E +                                            //
-           B(9) + "General recomendation :  No Treatment" + E +                                           //
-           "\n" + B(5) + " Carbonate Saturation Level index :" + E +                                      //
-           "\n" + B(9) + "Description :  Water is Oversaturated with Respect to caco3" + E +              //
-           B(9) + "Note : in a Typical System, a Value of 1.2 to 1.5 can often be" + E +                  //
-           B(9) + "Achieved before Scaling Occurs.if it gose Higher,Scaling is Likely." + E +             //
+    return "\n" + B(2) + " water corrosion indices vslues :" + E +                              //
+           B(2) + "\n" + B(15) + "Index" + B(10) + "Unit" + B(12) + "Value\n" + B(12) + R(43) + //
+           B(2) + "\n" + B(14) + " LI" + B(15) + "-" + B(11) + " 0.25 " + E +                   //
+           "\n" + B(14) + " SL" + B(15) + "-" + B(11) + " 1.1 " + E +                           //
+           "\n" + B(12) + R(43) + "\n" +                                                        //
+           "\n" + B(2) + " Corrosion indices interpertation:" + E +                             //
+           "\n" + B(5) + " Langelier index(LI):" + E +                                          //
+           "\n" + B(9) + "Description :   Near Balanced" + E +                                  //
+           B(9) + "General recomendation :  No Treatment" + E +                                 //
+           "\n" + B(5) + " Carbonate Saturation Level index :" + E +                            //
+           "\n" + B(9) + "Description :  Water is Oversaturated with Respect to caco3" + E +    //
+           B(9) + "Note : in a Typical System, a Value of 1.2 to 1.5 can often be" + E +        //
+           B(9) + "Achieved before Scaling Occurs.if it gose Higher,Scaling is Likely." + E +   //
            B(9) + "General recomendation : Treatment may be Needed " + E;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(reportTest, WholeMenuSaveReportUnderEachIonicEquation)
 {
@@ -140,34 +150,33 @@ TEST_F(reportTest, WholeMenuSaveReportUnderEachIonicEquation)
     select({"chkli", "chksl"});
     setmeasured(indexid::li, 0.25);
     setmeasured(indexid::sl, 1.1);
-    setmeasured(indexid::ri, 6.5);  // not selected: neither its row nor its block appears
+    setmeasured(indexid::ri, 6.5); // not selected: neither its row nor its block appears
     const std::vector<std::pair<const char*, const char*>> ions = {
-        {"txtk", "3.9"},   {"txtna", "23"},  {"txtzn", "0.01"}, {"txtal", "0.02"},  {"txtfe", "0.3"},
-        {"txtmn", "0.04"}, {"txtcl", "35.5"}, {"txtf", "0.5"},  {"txtno3", "4.4"},  {"txtno2", "0.06"},
+        {"txtk", "3.9"},   {"txtna", "23"},   {"txtzn", "0.01"},  {"txtal", "0.02"}, {"txtfe", "0.3"},
+        {"txtmn", "0.04"}, {"txtcl", "35.5"}, {"txtf", "0.5"},    {"txtno3", "4.4"}, {"txtno2", "0.06"},
         {"txtso4", "48"},  {"txtco3", "0"},   {"txthco3", "122"}, {"txtmg", "12.15"}};
     for (const auto& [n, t] : ions)
         m().ctl<textbox>(n).settext(t);
     ASSERT_TRUE(svc.messages.empty()) << svc.messages.front().text;
 
-    const std::string lewisrows =
-        B(10) + "Potassium as K" + B(10) + "mg/L" + B(13) + "3.9\n" +       //
-        B(10) + "Sodium as Na" + B(12) + "mg/L" + B(13) + "23\n" +          //
-        B(10) + "Zinc as Zn" + B(14) + "mg/L" + B(13) + "0.01\n" +          //
-        B(10) + "Aluminium as AL" + B(9) + "mg/L" + B(13) + "0.02\n" +      //
-        B(10) + "Iron as Fe" + B(14) + "mg/L" + B(13) + "0.3\n" +           //
-        B(10) + "Manganese as Mn" + B(9) + "mg/l" + B(13) + "0.04\n" +      //
-        B(10) + "Cloride as Cl" + B(11) + "mg/L" + B(13) + "35.5\n" +       //
-        B(10) + "Fluoride as F" + B(11) + "mg/L" + B(13) + "0.5\n" +        //
-        B(10) + "Nitrate as No3" + B(10) + "mg/L" + B(13) + "4.4\n" +       //
-        B(10) + "Nitrite as No2" + B(10) + "mg/L" + B(13) + "0.06\n" +      //
-        B(10) + "Solphate as So4" + B(9) + "mg/L" + B(13) + "48\n" +        //
-        B(10) + "Carbonate as Co3" + B(8) + "mg/L" + B(13) + "0\n" +        //
-        B(10) + "Bicarbonate as Hco3" + B(5) + "mg/L" + B(13) + "122" + E;  // no magnesium row
+    const std::string lewisrows = B(10) + "Potassium as K" + B(10) + "mg/L" + B(13) + "3.9\n" +      //
+                                  B(10) + "Sodium as Na" + B(12) + "mg/L" + B(13) + "23\n" +         //
+                                  B(10) + "Zinc as Zn" + B(14) + "mg/L" + B(13) + "0.01\n" +         //
+                                  B(10) + "Aluminium as AL" + B(9) + "mg/L" + B(13) + "0.02\n" +     //
+                                  B(10) + "Iron as Fe" + B(14) + "mg/L" + B(13) + "0.3\n" +          //
+                                  B(10) + "Manganese as Mn" + B(9) + "mg/l" + B(13) + "0.04\n" +     //
+                                  B(10) + "Cloride as Cl" + B(11) + "mg/L" + B(13) + "35.5\n" +      //
+                                  B(10) + "Fluoride as F" + B(11) + "mg/L" + B(13) + "0.5\n" +       //
+                                  B(10) + "Nitrate as No3" + B(10) + "mg/L" + B(13) + "4.4\n" +      //
+                                  B(10) + "Nitrite as No2" + B(10) + "mg/L" + B(13) + "0.06\n" +     //
+                                  B(10) + "Solphate as So4" + B(9) + "mg/L" + B(13) + "48\n" +       //
+                                  B(10) + "Carbonate as Co3" + B(8) + "mg/L" + B(13) + "0\n" +       //
+                                  B(10) + "Bicarbonate as Hco3" + B(5) + "mg/L" + B(13) + "122" + E; // no magnesium row
 
     struct equationcase {
         const char* name;
         bool lang, rus, lewis;
-        std::string before, after;  // around the alkalinity to calcium rows
+        std::string before, after; // around the alkalinity to calcium rows
     };
     const equationcase cases[] = {
         {"Langelier", true, false, false,
@@ -235,8 +244,8 @@ TEST_F(reportTest, SelectionIsReadFromTheOptionsBoxesAsTheyStand)
 {
     setmeasured(indexid::sl, 1.1);
     const std::string none = B(12) + R(43) + "\n" + B(14) + " No indices has been selected,please select " + E;
-    const std::string slonly = B(12) + R(43) + "\n" + B(14) + " SL" + B(15) + "-" + B(11) + " 1.1 " + E + "\n" +
-                               B(12) + R(43) + "\n\n" + B(2) + " Corrosion indices interpertation:" + E + "\n" + B(5) +
+    const std::string slonly = B(12) + R(43) + "\n" + B(14) + " SL" + B(15) + "-" + B(11) + " 1.1 " + E + "\n" + B(12) +
+                               R(43) + "\n\n" + B(2) + " Corrosion indices interpertation:" + E + "\n" + B(5) +
                                " Carbonate Saturation Level index :" + E;
     struct selectioncase {
         const char* name;
@@ -276,9 +285,9 @@ TEST_F(reportTest, SelectionIsReadFromTheOptionsBoxesAsTheyStand)
 TEST_F(reportTest, AllEightIndicesInTheReportsOrder)
 {
     select({"chksl", "chkme", "chklr", "chkdfi", "chkai", "chkpor", "chkri", "chkli"});
-    const std::pair<indexid, double> values[] = {{indexid::li, 1.5},  {indexid::ri, 7},   {indexid::psi, 6.5},
-                                                 {indexid::ai, 11},   {indexid::dfi, 1},  {indexid::lr, 0.5},
-                                                 {indexid::me, -2},   {indexid::sl, 0.5}};
+    const std::pair<indexid, double> values[] = {{indexid::li, 1.5}, {indexid::ri, 7},  {indexid::psi, 6.5},
+                                                 {indexid::ai, 11},  {indexid::dfi, 1}, {indexid::lr, 0.5},
+                                                 {indexid::me, -2},  {indexid::sl, 0.5}};
     for (const auto& [id, x] : values)
         setmeasured(id, x);
     const std::string r = report(reportform::menusave);
@@ -299,10 +308,10 @@ TEST_F(reportTest, AllEightIndicesInTheReportsOrder)
     EXPECT_NE(r.find("Value\n" + B(12) + R(43) + all + "\n" + B(12) + R(43) + "\n"), std::string::npos) << r;
     EXPECT_EQ(r.find("No indices"), std::string::npos);
 
-    const char* const titles[] = {" Langelier index(LI):",         " Stability index(Ryznar index):",
-                                  " Puckorius index :",            " Aggressiveness index(AI) :",
-                                  " Driving Force index(DFI) :",   " Larson & Scold index (LR) :",
-                                  " Momentary Excess index(ME) :", " Carbonate Saturation Level index :"};
+    const char* const titles[] = {
+        " Langelier index(LI):",         " Stability index(Ryznar index):",    " Puckorius index :",
+        " Aggressiveness index(AI) :",   " Driving Force index(DFI) :",        " Larson & Scold index (LR) :",
+        " Momentary Excess index(ME) :", " Carbonate Saturation Level index :"};
     std::size_t at = r.find(" Corrosion indices interpertation:");
     ASSERT_NE(at, std::string::npos);
     for (const char* title : titles) {
@@ -323,39 +332,99 @@ TEST_F(reportTest, InterpretationBlockPrintsTheOneMatchingRowInTheReportsWording
         std::vector<std::string> lines;
     };
     const blockcase cases[] = {
-        {"LangelierExactlyZeroIsLI7", indexid::li, "chkli", 0, " Langelier index(LI):",
+        {"LangelierExactlyZeroIsLI7",
+         indexid::li,
+         "chkli",
+         0,
+         " Langelier index(LI):",
          {"Description :   Near Balanced", "General recomendation :  No Treatment"}},
-        {"LangelierJustBelowZeroKeepsItsOwnBlanks", indexid::li, "chkli", -0.2, " Langelier index(LI):",
+        {"LangelierJustBelowZeroKeepsItsOwnBlanks",
+         indexid::li,
+         "chkli",
+         -0.2,
+         " Langelier index(LI):",
          {"Description :   Near Balanced", "General recomendation :  No Treatment"}},
-        {"RyznarNoDifficultiesGainsABlank", indexid::ri, "chkri", 6.2, " Stability index(Ryznar index):",
+        {"RyznarNoDifficultiesGainsABlank",
+         indexid::ri,
+         "chkri",
+         6.2,
+         " Stability index(Ryznar index):",
          {"Description :   No difficulties", "General recomendation :   No Treatment"}},
-        {"RyznarAggressiveAsTheWindow", indexid::ri, "chkri", 7, " Stability index(Ryznar index):",
+        {"RyznarAggressiveAsTheWindow",
+         indexid::ri,
+         "chkri",
+         7,
+         " Stability index(Ryznar index):",
          {"Description :   Water is aggressive", "General recomendation :  Treatment recommended"}},
-        {"RyznarVeryAggressiveLosesABlank", indexid::ri, "chkri", 9, " Stability index(Ryznar index):",
+        {"RyznarVeryAggressiveLosesABlank",
+         indexid::ri,
+         "chkri",
+         9,
+         " Stability index(Ryznar index):",
          {"Description :   Water is very aggressive", "General recomendation :  Treatment recommended"}},
-        {"PuckoriusScaleWithoutTrailingBlank", indexid::psi, "chkpor", 5, " Puckorius index :",
+        {"PuckoriusScaleWithoutTrailingBlank",
+         indexid::psi,
+         "chkpor",
+         5,
+         " Puckorius index :",
          {"Description :   Scale-forming tendency", "General recomendation :  Treatment may be Needed"}},
-        {"PuckoriusStableBothLinesDiffer", indexid::psi, "chkpor", 6, " Puckorius index :",
+        {"PuckoriusStableBothLinesDiffer",
+         indexid::psi,
+         "chkpor",
+         6,
+         " Puckorius index :",
          {"Description :   Water is Stable", "General recomendation :   NO Treatment"}},
-        {"PuckoriusCorrosionWithNotes", indexid::psi, "chkpor", 6.1, " Puckorius index :",
+        {"PuckoriusCorrosionWithNotes",
+         indexid::psi,
+         "chkpor",
+         6.1,
+         " Puckorius index :",
          {"Description :    Corrosion may occur", "General recomendation :  No Treatment",
           "Note : Without The use of scale control Treatment", "a colling tower operate scale free"}},
-        {"AggressivenessTwelveIsModerate", indexid::ai, "chkai", 12, " Aggressiveness index(AI) :",
+        {"AggressivenessTwelveIsModerate",
+         indexid::ai,
+         "chkai",
+         12,
+         " Aggressiveness index(AI) :",
          {"Description :   water is moderately aggressive", "General recomendation :  Treatment may be Needed"}},
-        {"DrivingForceAt098IsUndersaturated", indexid::dfi, "chkdfi", 0.98, " Driving Force index(DFI) :",
+        {"DrivingForceAt098IsUndersaturated",
+         indexid::dfi,
+         "chkdfi",
+         0.98,
+         " Driving Force index(DFI) :",
          {"Description :   Water is Undersaturated with Respect to caco3",
           "General recomendation : Treatment may be Needed"}},
-        {"LarsonSkoldHinderGainsABlank", indexid::lr, "chklr", 1, " Larson & Scold index (LR) :",
+        {"LarsonSkoldHinderGainsABlank",
+         indexid::lr,
+         "chklr",
+         1,
+         " Larson & Scold index (LR) :",
          {"Description :   Chlorides and Sulfates hinder formation of a ", "protective film.",
           "General recomendation :  Treatment may be Needed"}},
-        {"LarsonSkoldAt12IsLR3", indexid::lr, "chklr", 1.2, " Larson & Scold index (LR) :",
+        {"LarsonSkoldAt12IsLR3",
+         indexid::lr,
+         "chklr",
+         1.2,
+         " Larson & Scold index (LR) :",
          {"Description :   As the value of the index grows ,an increasingly ",
           "higher rate of localized corrosion is observed.", "General recomendation :   Treatment Rcommended"}},
-        {"MomentaryExcessUpperBoundIsME2", indexid::me, "chkme", 0.0001, " Momentary Excess index(ME) :",
+        {"MomentaryExcessUpperBoundIsME2",
+         indexid::me,
+         "chkme",
+         0.0001,
+         " Momentary Excess index(ME) :",
          {"Description :  Water is Saturated with Respect to caco3 ", "General recomendation :  N0 Treatment"}},
-        {"MomentaryExcessLowerBoundIsME2", indexid::me, "chkme", -0.0001, " Momentary Excess index(ME) :",
+        {"MomentaryExcessLowerBoundIsME2",
+         indexid::me,
+         "chkme",
+         -0.0001,
+         " Momentary Excess index(ME) :",
          {"Description :  Water is Saturated with Respect to caco3 ", "General recomendation :  N0 Treatment"}},
-        {"SaturationLevelUndersaturatedWithNotes", indexid::sl, "chksl", 0.5, " Carbonate Saturation Level index :",
+        {"SaturationLevelUndersaturatedWithNotes",
+         indexid::sl,
+         "chksl",
+         0.5,
+         " Carbonate Saturation Level index :",
          {"Description :   Water is Undersaturated with Respect to caco3",
           "Note :Scaling is Unlikely and any Existing Scale is Likely to", " Dissolve.",
           "General recomendation : Treatment may be Needed"}},
@@ -412,9 +481,9 @@ TEST_F(reportTest, ParticularsComeFromTheDialogsOwnBoxes)
 {
     auto line = [](const std::string& name, const std::string& family, const std::string& date,
                    const std::string& organ, const std::string& location) {
-        return B(2) + "\n" + B(6) + "Operator name : " + name + " " + family + "\n" + B(6) + "Date of sampling : " +
-               date + "\n" + B(6) + "Organization Name : " + organ + "\n" + B(6) + "sample location name : " +
-               location + "\n" + E;
+        return B(2) + "\n" + B(6) + "Operator name : " + name + " " + family + "\n" + B(6) +
+               "Date of sampling : " + date + "\n" + B(6) + "Organization Name : " + organ + "\n" + B(6) +
+               "sample location name : " + location + "\n" + E;
     };
     struct particularscase {
         const char* name;
@@ -499,7 +568,7 @@ TEST_F(reportTest, CancelWritesNothingAndKeepsTheOfferedName)
     svc.savename = "/home/u/r";
     m().mnuFileSave().click();
     const auto before = svc.files;
-    m().txtalk().settext("200");  // a report now would differ
+    m().txtalk().settext("200"); // a report now would differ
 
     svc.savename.reset();
     m().mnuFileSave().click();
@@ -577,7 +646,7 @@ TEST_F(reportTest, EachCopyStartsOnANewPageAndTheDocumentEndsOnce)
 {
     svc.printanswer = {true, 1};
     m().tbToolBar().click(printbutton);
-    const std::vector<std::string> one(svc.prn.calls.begin(), svc.prn.calls.end() - 1);  // without enddoc
+    const std::vector<std::string> one(svc.prn.calls.begin(), svc.prn.calls.end() - 1); // without enddoc
     EXPECT_EQ(astext(recordingprinter::prints(one)), report(reportform::toolbarprint));
 
     svc.prn.calls.clear();
@@ -628,7 +697,7 @@ TEST_F(reportTest, APrinterFailureEndsThePrintAtOnceAndIsReported)
 {
     svc.printanswer = {true, 1};
     m().mnuFilePrint().click();
-    const int percopy = static_cast<int>(svc.prn.calls.size()) - 1;  // without enddoc
+    const int percopy = static_cast<int>(svc.prn.calls.size()) - 1; // without enddoc
 
     struct failcase {
         const char* name;
@@ -690,6 +759,7 @@ TEST(reportValues, AreGatheredWhenEachReportIsWrittenAndNotBefore)
     for (const printrecord& p : recordingprinter::prints(svc.prn.calls))
         if (p.text.starts_with("Time :"))
             firstlines.push_back(p.text);
-    EXPECT_EQ(firstlines, (std::vector<std::string>{"Time :copy 1" + B(7) + "Tidewell", "Time :copy 2" + B(7) + "Tidewell",
-                                                    "Time :copy 3" + B(7) + "Tidewell"}));
+    EXPECT_EQ(firstlines,
+              (std::vector<std::string>{"Time :copy 1" + B(7) + "Tidewell", "Time :copy 2" + B(7) + "Tidewell",
+                                        "Time :copy 3" + B(7) + "Tidewell"}));
 }

@@ -18,17 +18,17 @@ struct indexcase {
 
 // Langelier, Ryznar and Puckorius to 4 decimals half to even; the others in "0.000#E-#".
 const indexcase indextexts[] = {
-    {indexid::li, -1.23455, "-1.2346"}, {indexid::ri, 6.50005, "6.5"},     {indexid::psi, 2.00015, "2.0002"},
+    {indexid::li, -1.23455, "-1.2346"},  {indexid::ri, 6.50005, "6.5"},        {indexid::psi, 2.00015, "2.0002"},
     {indexid::dfi, 1.23456, "1.2346E0"}, {indexid::me, -0.00012, "-1.200E-4"}, {indexid::ai, 11.5, "1.150E1"},
     {indexid::sl, 1, "1.000E0"},         {indexid::lr, 0.5, "5.000E-1"},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(resultstest, PrintDataWritesEachIndexAtTheMeasuredPhInItsFormatAndEnablesItsRow)
 {
     for (const indexcase& c : indextexts)
-        setmeasured(c.id, c.x);  // element 1 holds a sweep value that must not show
+        setmeasured(c.id, c.x); // element 1 holds a sweep value that must not show
 
     app->mainform.printdata();
 
@@ -42,7 +42,7 @@ TEST_F(resultstest, PrintDataWritesEachIndexAtTheMeasuredPhInItsFormatAndEnables
         EXPECT_TRUE(r.indexbox(c.id).enabled());
         EXPECT_TRUE(r.indexlabel(c.id).enabled());
         EXPECT_TRUE(r.indexbutton(c.id).enabled());
-        EXPECT_EQ(r.indexbutton(c.id).backcolor(), colbuttonface);  // colouring is Show results' job
+        EXPECT_EQ(r.indexbutton(c.id).backcolor(), colbuttonface); // colouring is Show results' job
     }
 }
 
@@ -50,17 +50,17 @@ TEST_F(resultstest, PrintDataWritesTheEquilibriumDataInScientificFormFromElement
 {
     engine& e = eng();
     const std::pair<steparray*, double> arrays[] = {
-        {&e.a0, 0.0123},   {&e.a1, 0.98765}, {&e.a2, 1.5e-5},  {&e.co3, 2.5e-6},  {&e.oh, 1e-7},
-        {&e.ch, 3.16227766e-8}, {&e.phs, 7.25}, {&e.h2co3, 1.2e-4}, {&e.hco3, 2e-3},
+        {&e.a0, 0.0123},        {&e.a1, 0.98765}, {&e.a2, 1.5e-5},    {&e.co3, 2.5e-6}, {&e.oh, 1e-7},
+        {&e.ch, 3.16227766e-8}, {&e.phs, 7.25},   {&e.h2co3, 1.2e-4}, {&e.hco3, 2e-3},
     };
     for (const auto& [a, x] : arrays) {
         (*a)[0] = x;
         (*a)[1] = 99;
     }
     const std::pair<double*, double> scalars[] = {
-        {&e.pk1, 6.35},     {&e.pk2, 10.33},  {&e.pkw, 14},     {&e.kw, 1e-14},    {&e.pks, 8.32},
-        {&e.ck1, 4.5e-7},   {&e.ck2, 4.7e-11}, {&e.ckw, 1.01e-14}, {&e.cks, 4.8e-9}, {&e.pca, 3},
-        {&e.pcks, 8.01},    {&e.pck2, 10.2},  {&e.pckw, 13.9},  {&e.ct, 2.1234e-3}, {&e.I, 0.0125},
+        {&e.pk1, 6.35},   {&e.pk2, 10.33},   {&e.pkw, 14},       {&e.kw, 1e-14},     {&e.pks, 8.32},
+        {&e.ck1, 4.5e-7}, {&e.ck2, 4.7e-11}, {&e.ckw, 1.01e-14}, {&e.cks, 4.8e-9},   {&e.pca, 3},
+        {&e.pcks, 8.01},  {&e.pck2, 10.2},   {&e.pckw, 13.9},    {&e.ct, 2.1234e-3}, {&e.I, 0.0125},
     };
     for (const auto& [p, x] : scalars)
         *p = x;
@@ -71,12 +71,12 @@ TEST_F(resultstest, PrintDataWritesTheEquilibriumDataInScientificFormFromElement
     EXPECT_TRUE(m.loaded());
     EXPECT_FALSE(m.visible());
     const std::pair<const char*, const char*> boxes[] = {
-        {"txta0", "1.230E-2"},  {"txta1", "9.8765E-1"}, {"txta2", "1.500E-5"},   {"txtco3", "2.500E-6"},
-        {"txtoh", "1.000E-7"},  {"txtch", "3.1623E-8"}, {"txtphs", "7.250E0"},   {"txtpk1", "6.350E0"},
-        {"txtpk2", "1.033E1"},  {"txtpkw", "1.400E1"},  {"txtkw", "1.000E-14"},  {"txtpks", "8.320E0"},
-        {"txtck1", "4.500E-7"}, {"txtck2", "4.700E-11"}, {"txtckw", "1.010E-14"}, {"txtcks", "4.800E-9"},
-        {"txtpca", "3.000E0"},  {"txtpcks", "8.010E0"}, {"txtpck2", "1.020E1"},  {"txtpckw", "1.390E1"},
-        {"txth2co3", "1.200E-4"}, {"txthco3", "2.000E-3"}, {"txtct", "2.1234E-3"}, {"txti", "1.250E-2"},
+        {"txta0", "1.230E-2"},    {"txta1", "9.8765E-1"},  {"txta2", "1.500E-5"},   {"txtco3", "2.500E-6"},
+        {"txtoh", "1.000E-7"},    {"txtch", "3.1623E-8"},  {"txtphs", "7.250E0"},   {"txtpk1", "6.350E0"},
+        {"txtpk2", "1.033E1"},    {"txtpkw", "1.400E1"},   {"txtkw", "1.000E-14"},  {"txtpks", "8.320E0"},
+        {"txtck1", "4.500E-7"},   {"txtck2", "4.700E-11"}, {"txtckw", "1.010E-14"}, {"txtcks", "4.800E-9"},
+        {"txtpca", "3.000E0"},    {"txtpcks", "8.010E0"},  {"txtpck2", "1.020E1"},  {"txtpckw", "1.390E1"},
+        {"txth2co3", "1.200E-4"}, {"txthco3", "2.000E-3"}, {"txtct", "2.1234E-3"},  {"txti", "1.250E-2"},
     };
     for (const auto& [name, text] : boxes)
         EXPECT_EQ(m.ctl<textbox>(name).text(), text) << name;
@@ -87,7 +87,7 @@ namespace {
 struct activitycase {
     const char* name;
     bool isdavies, isdebye;
-    bool daviesframe, daviesfilled;  // frame enabled; its labels and boxes enabled and filled
+    bool daviesframe, daviesfilled; // frame enabled; its labels and boxes enabled and filled
     bool debyeframe, debyefilled;
 };
 
@@ -99,14 +99,14 @@ const activitycase activitycases[] = {
     {"both", true, true, true, true, true, true},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(resultstest, ActivityFramesAreFilledByTheEquationFlagsOfAFreshWindow)
 {
     for (const activitycase& c : activitycases) {
         SCOPED_TRACE(c.name);
         app = std::make_unique<program>(svc);
-        eng().LanM = 0.912345;  // a tie at 5 decimals: half to even gives 0.91234
+        eng().LanM = 0.912345; // a tie at 5 decimals: half to even gives 0.91234
         eng().LanD = 0.7;
         eng().LanT = 0.456789;
         eng().A = 0.5085;
@@ -194,17 +194,33 @@ struct colourcase {
 };
 
 const colourcase colourcases[] = {
-    {indexid::li, 0, colgreen},          {indexid::li, -0.5, colyellow},       {indexid::li, -4.5, colred},
-    {indexid::li, 1.5, collightorange},  {indexid::li, 2, colorange},          {indexid::ri, 6.2, colgreen},
-    {indexid::ri, 5.5, collightred},     {indexid::ri, 9, colred},             {indexid::psi, 6.1, colgreen},
-    {indexid::psi, 6, collightred},      {indexid::psi, 5, colred},            {indexid::ai, 10, collightorange},
-    {indexid::ai, 12.5, collightgreen},  {indexid::ai, 9.99, colred},          {indexid::dfi, 0.98, colpaleyellow},
-    {indexid::dfi, 1, colpalegreen},     {indexid::dfi, 1.02, colpaleyellow},  {indexid::sl, 0.99, colpalegreen},
-    {indexid::sl, 1.02, colpaleyellow},  {indexid::me, 0.0001, colpalegreen},  {indexid::me, -0.0002, colpaleyellow},
-    {indexid::lr, 1.2, colred},          {indexid::lr, 1, collightred},        {indexid::lr, 0.5, colred},
+    {indexid::li, 0, colgreen},
+    {indexid::li, -0.5, colyellow},
+    {indexid::li, -4.5, colred},
+    {indexid::li, 1.5, collightorange},
+    {indexid::li, 2, colorange},
+    {indexid::ri, 6.2, colgreen},
+    {indexid::ri, 5.5, collightred},
+    {indexid::ri, 9, colred},
+    {indexid::psi, 6.1, colgreen},
+    {indexid::psi, 6, collightred},
+    {indexid::psi, 5, colred},
+    {indexid::ai, 10, collightorange},
+    {indexid::ai, 12.5, collightgreen},
+    {indexid::ai, 9.99, colred},
+    {indexid::dfi, 0.98, colpaleyellow},
+    {indexid::dfi, 1, colpalegreen},
+    {indexid::dfi, 1.02, colpaleyellow},
+    {indexid::sl, 0.99, colpalegreen},
+    {indexid::sl, 1.02, colpaleyellow},
+    {indexid::me, 0.0001, colpalegreen},
+    {indexid::me, -0.0002, colpaleyellow},
+    {indexid::lr, 1.2, colred},
+    {indexid::lr, 1, collightred},
+    {indexid::lr, 0.5, colred},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(resultstest, ShowResultsColoursEachInterpretationButtonByItsDecidingRow)
 {
@@ -212,8 +228,7 @@ TEST_F(resultstest, ShowResultsColoursEachInterpretationButtonByItsDecidingRow)
     for (const colourcase& c : colourcases) {
         setmeasured(c.id, c.x);
         app->mainform.cmdshow().click();
-        EXPECT_EQ(app->result.indexbutton(c.id).backcolor(), c.back)
-            << indexdefof(c.id).key << " at " << c.x;
+        EXPECT_EQ(app->result.indexbutton(c.id).backcolor(), c.back) << indexdefof(c.id).key << " at " << c.x;
     }
 }
 
@@ -226,7 +241,7 @@ TEST_F(resultstest, UnselectedLarsonSkoldIsWithdrawnByShowResultsAndRefilledByMo
     ASSERT_EQ(r.indexbutton(indexid::lr).backcolor(), collightred);
 
     app->options.islr = false;
-    setmeasured(indexid::lr, 1.5);  // would be red, were it coloured
+    setmeasured(indexid::lr, 1.5); // would be red, were it coloured
     app->mainform.cmdshow().click();
     EXPECT_EQ(r.indexbox(indexid::lr).text(), "");
     EXPECT_FALSE(r.indexbox(indexid::lr).enabled());
@@ -252,14 +267,14 @@ TEST_F(resultstest, LarsonSkoldAppliedThenCancelledWaitsForBoxesThatCanBeTypedAn
 {
     frmMain& m = app->mainform;
     m.load();
-    app->ionic.islang = true;  // as the start-up leaves it
+    app->ionic.islang = true; // as the start-up leaves it
     m.mnuoptionoptions().click();
     app->options.chklr().setvalue(1);
     app->options.cmdApply().click();
     app->options.cmdCancel().click();
     ASSERT_EQ(app->options.chklr().value(), 0);
     m.mnusettingis().click();
-    app->ionic.cmdok().click();  // Langelier, the dialog's design choice
+    app->ionic.cmdok().click(); // Langelier, the dialog's design choice
     for (const auto& [n, text] :
          {std::pair{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txttds", "500"}})
         m.ctl<textbox>(n).settext(text);
@@ -270,7 +285,7 @@ TEST_F(resultstest, LarsonSkoldAppliedThenCancelledWaitsForBoxesThatCanBeTypedAn
         EXPECT_TRUE(b->enabled()) << b->name();
         EXPECT_EQ(b->backcolor(), colyellow) << b->name();
     }
-    m.txtso4().settext("48.0305");  // 1 meq/L each
+    m.txtso4().settext("48.0305"); // 1 meq/L each
     m.txtcl().settext("35.453");
     ASSERT_TRUE(m.cmdread().enabled());
     m.cmdread().click();
@@ -305,7 +320,7 @@ TEST_F(resultstest, AClosedResultsWindowComesBackWithDesignColoursFromTheNextPri
 
 TEST_F(resultstest, ClearEmptiesOnlyLangelierAndRyznarAndLoadsAnAbsentResultsWindowHidden)
 {
-    resultsside& base = *app;  // the main window reaches it through the hook
+    resultsside& base = *app; // the main window reaches it through the hook
     base.clearresultvalues();
     EXPECT_TRUE(app->result.loaded());
     EXPECT_FALSE(app->result.visible());

@@ -18,8 +18,8 @@ std::string snapshot(program& app)
     frmMain& m = app.mainform;
     std::string s;
     for (control* c : m.controls()) {
-        s += c->name() + (c->enabled() ? "+" : "-") + (c->font().bold ? "b" : "") + " " +
-             std::to_string(c->backcolor());
+        s +=
+            c->name() + (c->enabled() ? "+" : "-") + (c->font().bold ? "b" : "") + " " + std::to_string(c->backcolor());
         if (c->kind() == ctlkind::textbox)
             s += " \"" + as<textbox>(*c).text() + "\"";
         s += "\n";
@@ -47,8 +47,8 @@ protected:
         frmMain& f = t.mainform;
         t.ionic.islang = false;
         t.ionic.isrus = true;
-        for (const auto& [n, text] : {std::pair{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"},
-                                      {"txtec", "50"}})
+        for (const auto& [n, text] :
+             {std::pair{"txtt", "25"}, {"txtph", "7.5"}, {"txtalk", "100"}, {"txtca", "40"}, {"txtec", "50"}})
             f.ctl<textbox>(n).settext(text);
         f.cmdread().click();
         f.cmdcalc().click();
@@ -59,7 +59,7 @@ protected:
 
 constexpr int newbutton = 1, samplebutton = 7, graphbutton = 9;
 
-}  // namespace
+} // namespace
 
 TEST_F(toolbarTest, SeparatorsAndUnknownKeysChangeNothing)
 {

@@ -21,7 +21,7 @@ struct windowcase {
     double width, height;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(resultstest, WindowsHaveTheirCaptionsBordersAndClientAreas)
 {
@@ -77,7 +77,7 @@ struct indexcontrols {
     const char* labelcaption;
     const char* buttoncaption;
     bool rightcolumn;
-    int row;  // 1 to 4
+    int row; // 1 to 4
 };
 
 const indexcontrols resultrows[] = {
@@ -91,7 +91,7 @@ const indexcontrols resultrows[] = {
     {indexid::lr, "Larson-Scold =", "Larson -Scold", false, 4},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(resultstest, EachIndexHasItsLabelBoxAndGraphicalButtonInItsColumnAndRow)
 {
@@ -99,7 +99,7 @@ TEST_F(resultstest, EachIndexHasItsLabelBoxAndGraphicalButtonInItsColumnAndRow)
     frmresult& r = app->result;
     for (std::size_t i = 0; i < indexdefs().size(); ++i) {
         const indexcontrols& c = resultrows[i];
-        ASSERT_EQ(indexdefs()[i].id, c.id);  // the order in which the results window is filled
+        ASSERT_EQ(indexdefs()[i].id, c.id); // the order in which the results window is filled
         SCOPED_TRACE(indexdefof(c.id).key);
         label& l = r.indexlabel(c.id);
         textbox& b = r.indexbox(c.id);
@@ -135,14 +135,14 @@ TEST_F(resultstest, ResultsWindowOrdersItsIndexRowsColumnByColumnInTableAndTabOr
         table.push_back(c->name());
     for (const control* c : r.taborder())
         tabs.push_back(c->name());
-    EXPECT_EQ(table, (std::vector<std::string>{
-                         "fraindex", "lbllan", "txtlan", "lblryz", "txtryz", "lblpor", "txtpor", "lbllr", "txtlr",
-                         "lblai", "txtai", "lbldfi", "txtdfi", "lblsl", "txtsl", "lblme", "txtme", "frainter",
-                         "Label1", "cmdlan", "cmdri", "cmdpor", "cmdlr", "cmdai", "cmddfi", "cmdsl", "cmdme",
-                         "cmdmore"}));
+    EXPECT_EQ(table,
+              (std::vector<std::string>{"fraindex", "lbllan", "txtlan", "lblryz",   "txtryz", "lblpor", "txtpor",
+                                        "lbllr",    "txtlr",  "lblai",  "txtai",    "lbldfi", "txtdfi", "lblsl",
+                                        "txtsl",    "lblme",  "txtme",  "frainter", "Label1", "cmdlan", "cmdri",
+                                        "cmdpor",   "cmdlr",  "cmdai",  "cmddfi",   "cmdsl",  "cmdme",  "cmdmore"}));
     EXPECT_EQ(tabs, (std::vector<std::string>{"cmdmore", "txtlan", "txtryz", "txtpor", "txtlr", "txtai", "txtdfi",
-                                              "txtsl", "txtme", "cmdlan", "cmdri", "cmdpor", "cmdlr", "cmdai",
-                                              "cmddfi", "cmdsl", "cmdme"}));
+                                              "txtsl", "txtme", "cmdlan", "cmdri", "cmdpor", "cmdlr", "cmdai", "cmddfi",
+                                              "cmdsl", "cmdme"}));
 }
 
 TEST_F(resultstest, EquilibriumDataStartsWithOnlyTheActivityFramesDisabled)

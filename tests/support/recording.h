@@ -31,8 +31,8 @@ struct printrecord {
 class recordingprinter : public printer {
 public:
     std::vector<std::string> calls;
-    double width = 20, height = 28, left = 0, top = 0;  // the printable area, centimetres
-    int failat = -1;                                      // index of the call that throws; -1 never
+    double width = 20, height = 28, left = 0, top = 0; // the printable area, centimetres
+    int failat = -1;                                   // index of the call that throws; -1 never
 
     void setscalecm() override { log("scale cm"); }
     void setbold(bool on) override { log(on ? "bold on" : "bold off"); }
@@ -87,22 +87,22 @@ public:
     // Scripted answers.
     screeninfo scr{};
     std::string name = "WORKSTATION";
-    bool other = false;              // another copy already runs
+    bool other = false; // another copy already runs
     std::string folder = "/opt/tidewell";
     std::string time = "10:30:00";
     std::string date = "19/12/2026";
-    double now = 1000.0;             // the clock; each read advances it by `tick`
+    double now = 1000.0; // the clock; each read advances it by `tick`
     double tick = 0.25;
-    std::function<void(const msgrecord&)> onmsg;  // runs while the box would be open
-    std::optional<std::string> savename;          // the save dialog's answer; nothing: cancelled
-    bool savefails = false;                       // the save dialog itself fails
-    std::map<std::string, std::string> unwritable;  // path -> text written before the failure
-    printchoice printanswer{};                    // the printer dialog's answer
-    bool noprinter = false;                       // the printer dialog fails
+    std::function<void(const msgrecord&)> onmsg;   // runs while the box would be open
+    std::optional<std::string> savename;           // the save dialog's answer; nothing: cancelled
+    bool savefails = false;                        // the save dialog itself fails
+    std::map<std::string, std::string> unwritable; // path -> text written before the failure
+    printchoice printanswer{};                     // the printer dialog's answer
+    bool noprinter = false;                        // the printer dialog fails
     recordingprinter prn;
-    bitmap shot{1000, 700, nullptr};              // what a capture returns
+    bitmap shot{1000, 700, nullptr}; // what a capture returns
     bool capturefails = false;
-    pixelpoint clientorigin{};                    // added to the control's position in its window
+    pixelpoint clientorigin{}; // added to the control's position in its window
 
     // What happened.
     std::vector<msgrecord> messages;
@@ -114,7 +114,7 @@ public:
         std::string filter, offered;
     };
     std::vector<savecall> savedialogs;
-    std::map<std::string, std::string> files;  // every file written, by path
+    std::map<std::string, std::string> files; // every file written, by path
     int printdialogs = 0;
     int captures = 0;
 
@@ -190,9 +190,6 @@ public:
     }
 
     // Screens by pixels at 15 twips a pixel.
-    void setscreen(int wpx, int hpx, double tpp = 15)
-    {
-        scr = {wpx * tpp, hpx * tpp, tpp, tpp};
-    }
+    void setscreen(int wpx, int hpx, double tpp = 15) { scr = {wpx * tpp, hpx * tpp, tpp, tpp}; }
     const msgrecord* lastmessage() const { return messages.empty() ? nullptr : &messages.back(); }
 };
