@@ -30,6 +30,9 @@ inline const char* const analysisboxes[] = {"txtt",  "txtph", "txtalk", "txtca",
                                             "txtcl", "txtf",  "txtno3", "txtno2", "txtco3", "txthco3", "txtmg",
                                             "txtal", "txtfe", "txtmn",  "txtzn",  "txtna",  "txtk"};
 
+// The ionic-strength equation a case of a table runs under.
+enum class equation { lewis, lang, rus };
+
 using boxtexts = std::vector<std::pair<const char*, const char*>>;
 
 // A Langelier analysis: T 25, pH 7.5, alkalinity 100, calcium 40, dissolved solids 500.

@@ -12,6 +12,9 @@
 #include "frmgraphresult.h"
 #include "resultsfixture.h"
 
+// The fill of the chart made when the window loads, and of its combos.
+inline constexpr colour lightyellow = 0x00C0FFFF;
+
 class graphtest : public resultstest {
 protected:
     frmgraphresult& g() { return app->graph; }
