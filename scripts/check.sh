@@ -48,6 +48,8 @@ build build-clang clang++ Release
 suite build-clang
 
 step "Everything built with GCC at -O3"
+# GCC 12's flow analysis at -O3 may take a literal put before a temporary string ("\n" + f()) for
+# an overlapping copy (-Wrestrict): start from a string instead, std::string("\n") + f().
 build build-gcc-o3 g++ Release
 passed=$((passed + 1))
 

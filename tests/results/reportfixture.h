@@ -80,7 +80,7 @@ protected:
     std::string indexpart(reportform f)
     {
         const std::string r = report(f);
-        const std::size_t at = r.find("\n" + B(2) + " water corrosion indices v");
+        const std::size_t at = r.find(std::string("\n") + B(2) + " water corrosion indices v");
         return at == std::string::npos ? r : r.substr(at);
     }
 };

@@ -238,7 +238,7 @@ TEST_F(reportTest, AllEightIndicesInTheReportsOrder)
     std::size_t at = r.find(" Corrosion indices interpertation:");
     ASSERT_NE(at, std::string::npos);
     for (const char* title : titles) {
-        const std::size_t next = r.find("\n" + B(5) + title + E + "\n" + B(9) + "Description :", at);
+        const std::size_t next = r.find(std::string("\n") + B(5) + title + E + "\n" + B(9) + "Description :", at);
         EXPECT_NE(next, std::string::npos) << title << " missing or out of order";
         at = next == std::string::npos ? at : next;
     }
@@ -358,7 +358,8 @@ TEST_F(reportTest, InterpretationBlockPrintsTheOneMatchingRowInTheReportsWording
             app->options.ctl<checkbox>(b).setvalue(0);
         select({c.box});
         setmeasured(c.id, c.x);
-        std::string block = "\n" + B(2) + " Corrosion indices interpertation:" + E + "\n" + B(5) + c.title + E + "\n";
+        std::string block =
+            std::string("\n") + B(2) + " Corrosion indices interpertation:" + E + "\n" + B(5) + c.title + E + "\n";
         for (const std::string& line : c.lines)
             block += B(9) + line + E;
         const std::string r = report(reportform::menuprint);
