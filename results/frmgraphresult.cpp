@@ -260,6 +260,8 @@ void frmgraphresult::Cmbin_Click()
     drawindex();
     if (objlabels[0]) {
         objlabels[0]->pattern = row.labelpattern;
+        // The font name is assigned from a string: GCC 12 at -O3 takes the copy of the bare literal
+        // for an overlapping one.
         if (k == meposition)
             objlabels[0]->font.name = std::string("3");
     }

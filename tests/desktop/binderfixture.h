@@ -39,6 +39,7 @@ protected:
                 .back = 0x00FF8080,
                 .keypreview = true};
     }
+    // Cannot throw, as TW_CONTROL's rows cannot: GCC at -O3 then sees no half-built rows to clean up.
     std::vector<design> makedesign() const noexcept override
     {
         // clang-format off

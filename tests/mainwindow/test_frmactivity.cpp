@@ -12,18 +12,6 @@ namespace {
 
 using namespace workflowtest;
 
-std::vector<std::string> snapshot(frmMain& m)
-{
-    std::vector<std::string> v{"state \"" + m.state() + "\""};
-    for (control* c : m.controls()) {
-        std::string s = c->name() + (c->enabled() ? " on " : " off ") + std::to_string(c->backcolor());
-        if (c->kind() == ctlkind::textbox)
-            s += " \"" + as<textbox>(*c).text() + "\"";
-        v.push_back(s);
-    }
-    return v;
-}
-
 // The four flags as one comparable text, in the order OK writes them.
 std::string flags(const activityflags& f)
 {

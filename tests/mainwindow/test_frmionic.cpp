@@ -42,21 +42,6 @@ std::string labelof(const char* box)
     return "lbl" + std::string(box).substr(3);
 }
 
-// Every control of the main window as one comparable line each, with the state text.
-std::vector<std::string> snapshot(frmMain& m)
-{
-    std::vector<std::string> v{"state \"" + m.state() + "\""};
-    for (control* c : m.controls()) {
-        std::string s = c->name() + (c->enabled() ? " on " : " off ") + std::to_string(c->backcolor());
-        if (c->kind() == ctlkind::textbox)
-            s += " \"" + as<textbox>(*c).text() + "\"";
-        v.push_back(s);
-    }
-    for (int b = 1; b <= m.tbToolBar().count(); ++b)
-        v.push_back("tb" + std::to_string(b) + (m.tbToolBar().button(b).enabled ? " on" : " off"));
-    return v;
-}
-
 class ionicTest : public workflowTest {
 protected:
     frmionic& d = app.ionic;

@@ -167,6 +167,22 @@ inline void expectallfinite(const engine& e)
         EXPECT_TRUE(std::isfinite(x)) << n << " = " << x;
 }
 
+// Every control of the main window as one comparable line each, with the state text and the
+// toolbar's buttons.
+inline std::vector<std::string> snapshot(frmMain& m)
+{
+    std::vector<std::string> v{"state \"" + m.state() + "\""};
+    for (control* c : m.controls()) {
+        std::string s = c->name() + (c->enabled() ? " on " : " off ") + std::to_string(c->backcolor());
+        if (c->kind() == ctlkind::textbox)
+            s += " \"" + as<textbox>(*c).text() + "\"";
+        v.push_back(s);
+    }
+    for (int b = 1; b <= m.tbToolBar().count(); ++b)
+        v.push_back("tb" + std::to_string(b) + (m.tbToolBar().button(b).enabled ? " on" : " off"));
+    return v;
+}
+
 // The state text and every command the workflow switches, as one comparable line.
 inline std::string commandstate(frmMain& f)
 {
