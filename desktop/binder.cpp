@@ -33,7 +33,7 @@ QPointF screentwipsperpixel()
 
 // ---- qtviewer -------------------------------------------------------------------------------
 
-qtviewer::qtviewer()
+qtviewer::qtviewer() : windowsystem(clientnow)
 {
     fontsubstitutes();
     const QPointF tpp = screentwipsperpixel();
@@ -200,6 +200,7 @@ void qtviewer::loaded(form& f)
     client->resize(cw, ch);
     alignbars(v);
     // The model learns the outer size as this platform frames the window.
+    v.given = {f.left(), f.top(), f.width(), f.height()};
     report(v);
     tell(&watcher::loaded, f);
 }
@@ -309,15 +310,32 @@ void qtviewer::report(formview& v)
         return;
     if ((v.askedwidth || v.askedheight) && framedhandle(v.win))
         fitframe(v);
-    const QRect r = outerpx(v.win, decoration(v));
-    // What the program set stays as it set it while the window stands where those twips put it:
-    // 8500 twips stand at 567 pixels, which would read back as 8505.
-    form& f = *v.model;
-    const auto keep = [](double twips, int pixels, double tpp) {
-        return px(twips, tpp) == pixels ? twips : pixels * tpp;
-    };
-    f.placed(keep(f.left(), r.x(), tppx_), keep(f.top(), r.y(), tppy_), keep(f.width(), r.width(), tppx_),
-             keep(f.height(), r.height(), tppy_));
+    if (v.centreon && framedhandle(v.win)) {
+        // Centred on a guessed frame; now centred on the one the platform has drawn.
+        const QSize outer = v.win->frameGeometry().size();
+        const QPoint at = v.centreon->center() - QPoint(outer.width() / 2, outer.height() / 2);
+        v.centreon.reset();
+        if (at != outerpx(v.win, decoration(v)).topLeft())
+            placeframe(v.win, at);
+    }
+    // Where the window stands is taken once Qt and the window system agree; until then the model
+    // keeps what it has, and the event that brings them together reports again.
+    if (!settled(v.win, windowsystem(v.win)))
+        return;
+    const twipsrect r = readback(v.given, outerpx(v.win, decoration(v)), tppx_, tppy_);
+    v.model->placed(r.left, r.top, r.width, r.height);
+}
+
+void qtviewer::watchhandle(formview& v)
+{
+    // The window system's word on where the window stands reaches the window's handle also where
+    // the widget holds it already (a move or resize of its own, now done), and is reported then.
+    QWindow* h = v.win ? v.win->windowHandle() : nullptr;
+    if (!h || v.handle == h)
+        return;
+    v.handle = h;
+    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        QObject::connect(h, changed, v.guard, [this, &v] { intomodel([&] { report(v); }); });
 }
 
 void qtviewer::fitframe(formview& v)
@@ -331,7 +349,9 @@ void qtviewer::fitframe(formview& v)
         inner.setWidth(std::max(px(*v.askedwidth, tppx_) - m.left() - m.right(), 1));
     if (v.askedheight)
         inner.setHeight(std::max(px(*v.askedheight, tppy_) - m.top() - m.bottom(), 1));
-    f.placed(f.left(), f.top(), v.askedwidth.value_or(f.width()), v.askedheight.value_or(f.height()));
+    v.given.width = v.askedwidth.value_or(v.given.width);
+    v.given.height = v.askedheight.value_or(v.given.height);
+    f.placed(f.left(), f.top(), v.given.width, v.given.height);
     v.askedwidth.reset();
     v.askedheight.reset();
     if (inner == v.win->size())
@@ -389,13 +409,10 @@ void qtviewer::applyform(formview& v, prop p)
     case prop::geometry: {
         // Only what the program changed moves: each of the four values is compared with where
         // the window stands now.
+        v.given = {f.left(), f.top(), f.width(), f.height()};
         const QMargins m = decoration(v);
         const QRect cur = outerpx(win, m);
         const int l = px(f.left(), tppx_), t = px(f.top(), tppy_), w = px(f.width(), tppx_), h = px(f.height(), tppy_);
-        if (l != cur.x() || t != cur.y()) {
-            win->move(l, t);
-            v.positioned = true;
-        }
         if (w != cur.width() || h != cur.height()) {
             if (framedhandle(win)) {
                 v.askedwidth.reset();
@@ -411,6 +428,13 @@ void qtviewer::applyform(formview& v, prop p)
                 win->setFixedSize(inner);
             else
                 win->resize(inner);
+        }
+        // After the size: placing a window not yet framed by its frame's corner takes its size as
+        // it then stands.
+        if (l != cur.x() || t != cur.y()) {
+            placeframe(win, QPoint(l, t));
+            v.positioned = true;
+            v.centreon.reset();
         }
         break;
     }
@@ -448,8 +472,11 @@ void qtviewer::shown(form& f)
             area = p->frameGeometry();
         else if (QScreen* s = QGuiApplication::primaryScreen())
             area = s->availableGeometry();
-        if (area.isValid())
-            win->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        if (area.isValid()) {
+            placeframe(win, area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+            if (!framedhandle(win))
+                v->centreon = area;
+        }
     }
     v->positioned = true;
     v->framed = false;
@@ -459,6 +486,7 @@ void qtviewer::shown(form& f)
         nameless(win);
     }
     win->show();
+    watchhandle(*v);
     if (!win->focusWidget())
         firstfocus(*v);
     win->raise();

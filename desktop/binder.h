@@ -19,9 +19,11 @@
 
 #include <QMargins>
 #include <QPointF>
+#include <QRect>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,10 @@ public:
     // Twips per pixel of the primary screen (1440 / logical dots per inch).
     double tppx() const { return tppx_; }
     double tppy() const { return tppy_; }
+
+    // Where the window system has a window's client area now, where it can be asked (clientnow()
+    // in formwindow.h); a test stands in for a window system whose word comes late.
+    std::function<std::optional<QRect>(const QWidget*)> windowsystem;
 
     // Told after a window has been shown and after its widgets have gone (the program ends when
     // the main window goes).
@@ -102,6 +108,7 @@ private:
     controlview& build(formview& v, control& c, QWidget* root);
     void applyform(formview& v, prop p);
     void settaborder(formview& v);
+    void watchhandle(formview& v);
     void firstfocus(formview& v);
     QMargins decoration(const formview& v) const;
     void focuschanged(QWidget* now);

@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #ifdef TIDEWELL_XCB
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>
@@ -79,6 +80,49 @@ QWindow* framedhandle(const QWidget* win)
     return h && h->isExposed() ? h : nullptr;
 }
 
+namespace {
+
+#ifdef TIDEWELL_XCB
+xcb_connection_t* xcbconnection()
+{
+    // The offscreen platform answers to the X11 interface too, without an X window behind it.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return x11->connection();
+}
+#endif
+
+} // namespace
+
+std::optional<QRect> clientnow(const QWidget* win)
+{
+#ifdef TIDEWELL_XCB
+    xcb_connection_t* c = xcbconnection();
+    const QWindow* h = win->windowHandle();
+    // Native pixels are Qt's pixels only at a device pixel ratio of 1.
+    if (!c || !h || !win->testAttribute(Qt::WA_WState_Created) || h->devicePixelRatio() != 1.0)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(win->winId());
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    if (!g)
+        return std::nullopt;
+    const xcb_window_t root = g->root;
+    const QSize size(g->width, g->height);
+    std::free(g);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
+    if (!t)
+        return std::nullopt;
+    const QRect r(QPoint(t->dst_x, t->dst_y), size);
+    std::free(t);
+    return r;
+#else
+    (void)win;
+    return std::nullopt;
+#endif
+}
+
 QRect outerpx(const QWidget* win, const QMargins& m)
 {
     if (framedhandle(win))
@@ -86,15 +130,31 @@ QRect outerpx(const QWidget* win, const QMargins& m)
     return {win->pos(), win->size().grownBy(m)};
 }
 
+bool settled(const QWidget* win, const std::optional<QRect>& now)
+{
+    return !now || *now == win->geometry();
+}
+
+void placeframe(QWidget* win, const QPoint& p)
+{
+    QWindow* h = win->windowHandle();
+    if (!win->testAttribute(Qt::WA_WState_Created) || !h || framedhandle(win)) {
+        // Before the window exists Qt keeps p for the frame's corner, and once it has been framed
+        // Qt knows the frame.
+        win->move(p);
+        return;
+    }
+    // Shown but not framed yet: Qt would take p for the client area's corner (its frame is still
+    // unknown), and a window manager would put the frame above and to the left of it. Asked as
+    // the frame's corner, the window manager places the frame there itself.
+    h->setFramePosition(p);
+}
+
 void nameless(QWidget* win)
 {
 #ifdef TIDEWELL_XCB
-    // The offscreen platform answers to the X11 interface too, without an X window behind it.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !win->testAttribute(Qt::WA_WState_Created))
-        return;
-    xcb_connection_t* c = x11->connection();
-    if (!c)
+    xcb_connection_t* c = xcbconnection();
+    if (!c || !win->testAttribute(Qt::WA_WState_Created))
         return;
     const auto atom = [c](const char* name) {
         xcb_intern_atom_reply_t* r =

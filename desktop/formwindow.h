@@ -8,15 +8,16 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "binder.h"
 #include "controlview.h"
+#include "placement.h"
 
 class QEventLoop;
-class QWindow;
 class formwindow;
 class clientarea;
 
@@ -25,6 +26,7 @@ struct qtviewer::formview {
     QPointer<formwindow> win;
     QPointer<clientarea> client;
     QPointer<QMenuBar> menubar;
+    QPointer<QWindow> handle; // the platform window whose geometry is watched
     // Owns every signal connection of this window: deleting it cuts them all at once, so no
     // signal of a dying widget reaches a discarded control.
     QObject* guard = nullptr;
@@ -32,7 +34,12 @@ struct qtviewer::formview {
     std::vector<std::unique_ptr<controlview>> ctls;
     bool fixedsize = false;
     bool positioned = false; // placed by the program or shown once
-    bool framed = false;     // geometry reported since the platform framed it
+    // The area a window was centred on from a guessed frame, until it is centred on its real one.
+    std::optional<QRect> centreon;
+    bool framed = false; // geometry reported since the platform framed it
+    // The outer geometry the program last gave the window, which the model keeps while the window
+    // stands there (readback).
+    twipsrect given;
     // Outer width and height in twips that the program gave the window before the platform had
     // drawn its frame: the frame was a guess, and the window gets them again from the real one.
     std::optional<double> askedwidth, askedheight;
@@ -79,9 +86,20 @@ protected:
 
 // The platform window of a window shown in the frame the platform draws; null before that.
 QWindow* framedhandle(const QWidget* win);
-// Outer geometry in pixels: the frame the platform draws, or the best guess (margins m) before
-// it has.
+// Outer geometry in pixels: the frame the platform draws, or the best guess (margins m) before it
+// has.
 QRect outerpx(const QWidget* win, const QMargins& m);
+// The client area's rectangle on the screen as the window system has it now, where it can be asked
+// (X11, at a device pixel ratio of 1); nothing elsewhere.
+std::optional<QRect> clientnow(const QWidget* win);
+// False while what Qt holds of the window's client area differs from what the window system has
+// now (nothing: Qt's is taken as it stands): an event that sets them equal is on its way. While a
+// window manager frames a window, Qt may know the frame before it has heard where the client area
+// went; after a move or resize of its own, Qt is ahead of the window system.
+bool settled(const QWidget* win, const std::optional<QRect>& now);
+// Moves a window's outer corner to p (pixels), also where the window has been shown but not yet
+// framed, whose frame Qt does not know.
+void placeframe(QWidget* win, const QPoint& p);
 // Qt gives a window without a title the application's name as the window system's name for it;
 // a window whose caption is empty tells the window system an empty name.
 void nameless(QWidget* win);

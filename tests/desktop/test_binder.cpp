@@ -285,4 +285,46 @@ TEST_F(BinderTest, AnOuterSizeSetBeforeTheFrameIsDrawnHoldsWithTheRealFrame)
     EXPECT_EQ(w->frameGeometry().x(), px(400));
 }
 
+TEST_F(BinderTest, TheModelKeepsTheProgramsTwipsThroughAFramingWindowManagersEventsAndTakesARealMove)
+{
+    // While a window manager frames a window, Qt learns the frame before it hears where the client
+    // area went, which the window system has inside the frame already. The stand-in answers for the
+    // window system; the window's handle gets Qt's view of it, event by event.
+    std::optional<QRect> system;
+    viewer.windowsystem = [&](const QWidget*) { return system; };
+    f.setleft(400);
+    f.settop(100);
+    f.setheight(8500); // 566.7 pixels: 567 would read back as 8505
+    f.show();
+    settle();
+    QWidget* w = win();
+    QWindow* h = w->windowHandle();
+    ASSERT_TRUE(h && h->isExposed());
+    const QMargins m = h->frameMargins();
+    ASSERT_FALSE(m.isNull());
+    const QRect client = w->geometry(); // inside the frame at 400, 100 twips
+    const auto holds = [&](double left, double top) {
+        return f.left() == left && f.top() == top && f.height() == 8500;
+    };
+
+    system = client;
+    h->setGeometry(client.translated(-m.left(), -m.top())); // where the unframed window had it
+    settle();
+    EXPECT_TRUE(holds(400, 100)) << f.left() << "," << f.top() << " " << f.height();
+    h->setGeometry(client); // Qt hears of it
+    settle();
+    EXPECT_TRUE(holds(400, 100)) << f.left() << "," << f.top() << " " << f.height();
+
+    // Moved by the user, or by the window manager, it reads back where it went.
+    system = client.translated(30, 20);
+    h->setGeometry(*system);
+    settle();
+    EXPECT_TRUE(holds((px(400) + 30) * viewer.tppx(), (px(100) + 20) * viewer.tppy())) << f.left() << "," << f.top();
+    // Back where the program put it, it holds the program's twips again.
+    system = client;
+    h->setGeometry(client);
+    settle();
+    EXPECT_TRUE(holds(400, 100)) << f.left() << "," << f.top();
+}
+
 } // namespace

@@ -50,8 +50,9 @@ fail() {
   exit 1
 }
 
-# Xvfb chooses a free display number itself and writes it down once it accepts clients.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb chooses a free display number itself and writes it down once it accepts clients; it keeps
+# running as it is when a client leaves (without -noreset it resets, and refuses clients meanwhile).
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 waitfor 20 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
