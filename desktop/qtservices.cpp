@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHostInfo>
 #include <QLocale>
 #include <QLockFile>
@@ -103,10 +104,32 @@ static std::optional<QString> lockhost(const QLockFile& l)
     return host;
 }
 
+// Qt makes its lock a plain file, so a directory or a symbolic link in its place is no copy's lock.
+// It goes: the link itself, never what it points at; a directory only when empty. False when it
+// stays.
+static bool clearnonlock(const QString& path)
+{
+    const QFileInfo entry(path);
+    if (entry.isSymLink()) {
+        // Under Qt's own guard for removing a lock: a copy starting this moment may have removed
+        // the link and made its lock there, which must not go in the link's stead.
+        QLockFile guard(path + QStringLiteral(".rmlock"));
+        if (guard.tryLock(1000) && QFileInfo(path).isSymLink())
+            QFile::remove(path);
+    } else if (entry.isDir())
+        QDir().rmdir(path);
+    else
+        return true;
+    const QFileInfo after(path);
+    return !after.isSymLink() && !after.isDir();
+}
+
 bool qtservices::anotherinstance()
 {
     if (lock_)
         return false;
+    if (!clearnonlock(lockpath))
+        return false; // better a copy without the guard than none that starts
     auto l = std::make_unique<QLockFile>(lockpath);
     // Never stale by age: this copy holds the lock for as long as it runs.
     l->setStaleLockTime(0);

@@ -40,8 +40,10 @@ public:
                      const std::string& value) override;
     // Claims "tidewell.lock" in the user's runtime folder (the temporary folder when there is
     // none) and keeps it until this object goes. True only when a running copy holds it: a lock
-    // left by a copy that died, an empty or damaged one and one written on another computer are
-    // taken over.
+    // left by a copy that died, an empty or damaged one, one written on another computer, and an
+    // empty directory or a symbolic link in its place (the link itself removed, never what it
+    // points at) are taken over. A directory with anything in it, or such an entry the user may
+    // not remove, gives false without a lock.
     bool anotherinstance() override;
     std::string programfolder() override;
     void setcurrentfolder(const std::string& folder) override;

@@ -1,4 +1,6 @@
 // The services done with Qt: single-instance lock, settings store, screen, clock, message box.
+#include <QDir>
+#include <QFileInfo>
 #include <QHostInfo>
 #include <QLocale>
 #include <QLockFile>
@@ -70,6 +72,20 @@ void writefile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+QByteArray readfile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The process a lock file names; 0 when it names none.
+qint64 lockpid(const QString& path)
+{
+    qint64 pid = 0;
+    QString host, app;
+    return QLockFile(path).getLockInfo(&pid, &host, &app) ? pid : 0;
+}
+
 // A copy of the program's services whose lock lies in a folder of the test's own.
 class LockTest : public testing::Test {
 protected:
@@ -137,6 +153,74 @@ TEST_F(LockTest, ALockThatNamesNoCopyRunningHereIsTakenOver)
         ASSERT_TRUE(reader.getLockInfo(&pid, &host, &app));
         EXPECT_EQ(pid, QCoreApplication::applicationPid());
         EXPECT_TRUE(second->anotherinstance());
+    }
+}
+
+TEST_F(LockTest, ADirectoryOrALinkInPlaceOfTheLockIsTakenOver)
+{
+    // A copy running with a runtime folder of its own, and a file of the user's, beside the lock's.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString otherlock = elsewhere.filePath("tidewell.lock"), notes = elsewhere.filePath("notes.txt");
+    othercopy other(otherlock);
+    ASSERT_TRUE(other.holds);
+    const QByteArray otherbytes = readfile(otherlock);
+    writefile(notes, "calcite\n");
+    const struct {
+        const char* name;
+        QString target; // of the link; none for a directory
+    } cases[] = {
+        {"an empty directory", {}},
+        {"a dangling link", elsewhere.filePath("gone")},
+        {"a link to a file", notes},
+        {"a link to the lock of a copy running elsewhere", otherlock},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.target.isEmpty() ? QDir().mkdir(path) : QFile::link(c.target, path));
+        const auto first = copy(), second = copy();
+        EXPECT_FALSE(first->anotherinstance());
+        // The lock is now a file of its own that names this copy, which holds the program.
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(lockpid(path), QCoreApplication::applicationPid());
+        EXPECT_TRUE(second->anotherinstance());
+    }
+    // Nothing the links pointed at was made, changed or removed, and the copy elsewhere still
+    // holds its own lock.
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("gone")));
+    EXPECT_EQ(readfile(notes), "calcite\n");
+    EXPECT_EQ(readfile(otherlock), otherbytes);
+    auto there = std::make_unique<qtservices>();
+    there->lockpath = otherlock;
+    EXPECT_TRUE(there->anotherinstance());
+}
+
+TEST_F(LockTest, ADirectoryThatCannotBeRemovedLeavesTheProgramToRunWithoutTheLock)
+{
+    ASSERT_TRUE(QDir().mkpath(path + "/data"));
+    const auto first = copy(), second = copy();
+    EXPECT_FALSE(first->anotherinstance());
+    EXPECT_FALSE(second->anotherinstance());
+    EXPECT_TRUE(QFileInfo(path + "/data").isDir()); // none of it removed
+}
+
+TEST_F(LockTest, InAFolderTheUserMayNotWriteTheProgramRunsWithoutTheLock)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write every folder";
+    const struct {
+        const char* name;
+        bool directory; // else a dangling link
+    } cases[] = {{"an empty directory", true}, {"a dangling link", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.directory ? QDir().mkdir(path) : QFile::link(dir.filePath("gone"), path));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto first = copy(), second = copy();
+        EXPECT_FALSE(first->anotherinstance());
+        EXPECT_FALSE(second->anotherinstance());
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        EXPECT_TRUE(c.directory ? QDir().rmdir(path) : QFile::remove(path));
     }
 }
 
