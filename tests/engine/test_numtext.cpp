@@ -97,6 +97,9 @@ TEST_F(numtexttest, StrictNumberFollowsTheLocaleDecimalSeparator)
     EXPECT_EQ(strictnumber(",25"), 0.25);
     EXPECT_FALSE(strictnumber("1.5").has_value());
     EXPECT_FALSE(strictnumber("1.000,5").has_value());
+    // A lone comma is as little a number here as a lone point is with a decimal point.
+    for (const char* text : {",", " , ", "-,", "+,", ",e5", "1,,5", "."})
+        EXPECT_FALSE(strictnumber(text).has_value()) << "\"" << text << "\"";
     setnumlocale({"\xd9\xab", ""}); // the two-byte Arabic decimal separator
     EXPECT_EQ(strictnumber("2\xd9\xab"
                            "5"),
