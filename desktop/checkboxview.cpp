@@ -38,7 +38,7 @@ protected:
     void place() override
     {
         controlview::place();
-        growtohint();
+        growtofit(QStyle::PM_IndicatorHeight);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "controlview.h"
 
+#include <QStyleOption>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -112,10 +114,16 @@ void controlview::place()
     w_->setGeometry(pxx(c.left()), pxy(c.top()), pxx(c.width()), pxy(c.height()));
 }
 
-void controlview::growtohint()
+void controlview::growtofit(QStyle::PixelMetric mark)
 {
-    if (w_->sizeHint().width() > w_->width())
-        w_->resize(w_->sizeHint().width(), w_->height());
+    QWidget& w = *w_;
+    QStyleOption opt;
+    opt.initFrom(&w);
+    const int need = std::max(w.style()->pixelMetric(mark, &opt, &w), w.fontMetrics().height());
+    // The style centres the mark and the caption in the height, so growing evenly about the
+    // middle (an odd pixel below) leaves them where the design's height put them.
+    const int grow = std::max(need - w.height(), 0);
+    w.setGeometry(w.x(), w.y() - grow / 2, std::max(w.width(), w.sizeHint().width()), w.height() + grow);
 }
 
 int controlview::pxx(double twips) const

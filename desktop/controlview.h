@@ -8,6 +8,7 @@
 // an entry is seen at once.
 #include <QPointer>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -77,9 +78,10 @@ protected:
     // The widget at its twips position and size in its container.
     virtual void place();
 
-    // The substitute fonts run a little wider than the ones the windows were drawn for: a check
-    // box or option button grows to the right rather than cut its caption.
-    void growtohint();
+    // The substitute fonts run a little wider than the ones the windows were drawn for, and the
+    // style's marks (the height metric mark) stand a pixel taller: a check box or option button
+    // grows to the right rather than cut its caption, and about its middle rather than cut its mark.
+    void growtofit(QStyle::PixelMetric mark);
     // The colours of the bars and of the tab strip: their own background and texts, the buttons
     // on them as the platform draws buttons.
     void barcolours(rolepalette& pal);

@@ -69,7 +69,7 @@ protected:
     void place() override
     {
         controlview::place();
-        growtohint();
+        growtofit(QStyle::PM_ExclusiveIndicatorHeight);
     }
 
 private:

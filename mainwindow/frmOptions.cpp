@@ -45,10 +45,11 @@ std::optional<std::string> startverdict(const std::string& text)
     return {};
 }
 
-// A lone "." is the start of ".5"; 0 and negative increments are not range-checked.
+// A lone decimal separator is the start of ".5" (",5" with a decimal comma); 0 and negative
+// increments are not range-checked.
 std::optional<std::string> incrementverdict(const std::string& text)
 {
-    if (text.empty() || text == ".")
+    if (text.empty() || text == getnumlocale().decimal)
         return {};
     const std::optional<double> x = strictnumber(text);
     if (!x)
@@ -108,8 +109,8 @@ bool checksweep(frmOptions& d)
         tell(d, sweepmissing);
         return false;
     }
-    // The typing checks let only a lone "." through that is not a number; a box filled past
-    // them is refused with the message its typing check would give.
+    // The typing checks let only a lone decimal separator through that is not a number; a box
+    // filled past them is refused with the message its typing check would give.
     const std::optional<double> x0 = strictnumber(start.text());
     if (!x0) {
         tell(d, notpositive);

@@ -105,8 +105,8 @@ public:
     void chkphsweep_Click();
     // Typing checks of the sweep boxes, run at every change of the text: a refused text is
     // reported (no icon, title "Tidewell") and the box emptied. Partial entries on the way to a
-    // valid one pass: "." and "0." in the increment box, "1." in the step box. Increments of 0
-    // and below are not range-checked.
+    // valid one pass: "." and "0." in the increment box, "1." in the step box, each with the
+    // user's decimal separator. Increments of 0 and below are not range-checked.
     void txtinitialph_Change();
     void txtincrementph_Change();
     void txtstep_Change();
@@ -114,7 +114,8 @@ public:
     // Russell, checks that the whole sweep stays at or below pH 14 (storing the start pH in the
     // engine) and switches off the commands that need a new calculation. A failed sweep check
     // leaves the dialog open with the steps before it done; an increment still holding the lone
-    // "." that typing lets through is refused there as not a number. OK then hides; Apply stays open.
+    // decimal separator that typing lets through is refused there as not a number. OK then hides;
+    // Apply stays open.
     void cmdOK_Click();
     void cmdApply_Click();
     // Discards the window and controls; the flags keep the values last applied.

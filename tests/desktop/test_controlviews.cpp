@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
@@ -184,6 +185,26 @@ TEST_F(ControlViewTest, AutosizedLabelFitsItsCaption)
     f.ctl<label>("lblauto").setcaption("A much longer caption than before");
     EXPECT_GT(l->width(), before);
     EXPECT_EQ(l->pos(), QPoint(px(3240), px(2160)));
+}
+
+// The style's marks stand taller than some designs leave room for.
+TEST_F(ControlViewTest, ACheckBoxOrOptionButtonTooShortForItsMarkGrowsAboutItsMiddle)
+{
+    f.show();
+    for (const char* n : {"chkx", "opta"}) {
+        SCOPED_TRACE(n);
+        control& c = f.get(n);
+        QWidget* w = widget(n);
+        const QStyle::PixelMetric metric =
+            qobject_cast<QRadioButton*>(w) ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight;
+        const int mark = w->style()->pixelMetric(metric, nullptr, w);
+        EXPECT_EQ(w->geometry(), QRect(px(c.left()), px(c.top()), w->width(), px(c.height())))
+            << "a design with room for the mark is kept";
+        c.setheight(90);
+        EXPECT_GE(w->height(), mark);
+        EXPECT_NEAR(w->y() + w->height() / 2.0, px(c.top()) + px(90) / 2.0, 0.5);
+        EXPECT_EQ(w->x(), px(c.left()));
+    }
 }
 
 TEST_F(ControlViewTest, UserActionsRaiseTheModelsHandlers)

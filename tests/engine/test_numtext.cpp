@@ -97,6 +97,9 @@ TEST_F(numtexttest, StrictNumberFollowsTheLocaleDecimalSeparator)
     EXPECT_EQ(strictnumber(",25"), 0.25);
     EXPECT_FALSE(strictnumber("1.5").has_value());
     EXPECT_FALSE(strictnumber("1.000,5").has_value());
+    // A lone comma is as little a number here as a lone point is with a decimal point.
+    for (const char* text : {",", " , ", "-,", "+,", ",e5", "1,,5", "."})
+        EXPECT_FALSE(strictnumber(text).has_value()) << "\"" << text << "\"";
     setnumlocale({"\xd9\xab", ""}); // the two-byte Arabic decimal separator
     EXPECT_EQ(strictnumber("2\xd9\xab"
                            "5"),
@@ -111,9 +114,7 @@ TEST_F(numtexttest, LeadingNumberFollowsTheLocaleDecimalSeparator)
         {",", 0},     {"2,5,7", 2.5}, {"1,5e2", 150}, {"1.000,5", 1}, {"1,5E-2x", 0.015}, {"12abc", 12},
     };
     for (const auto& c : comma)
-        EXPECT_EQ(leadingnumber(c.text), c.expected) << "text "
-                                                        " << c.text << "
-                                                        "";
+        EXPECT_EQ(leadingnumber(c.text), c.expected) << "text \"" << c.text << "\"";
     setnumlocale({"\xd9\xab", ""}); // the two-byte Arabic decimal separator
     EXPECT_EQ(leadingnumber("2\xd9\xab"
                             "5"),

@@ -3,6 +3,7 @@
 // pages and their keys, and where the dialog opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +26,27 @@ constexpr double unset = -1; // an initialph that no sweep check writes
 
 enum class eqn { lewis, lang, rus };
 
+// The number conventions of a case: a decimal point or a decimal comma.
+void pinlocale(bool comma)
+{
+    setnumlocale(comma ? numlocale{",", "."} : numlocale{".", ","});
+}
+
+std::string withcomma(std::string text)
+{
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
 class optionsTest : public workflowTest {
 protected:
     frmOptions& d = app.options;
+
+    void TearDown() override
+    {
+        setnumlocale({});
+        workflowTest::TearDown();
+    }
 
     void expectdialogmessages(const std::vector<std::string>& texts)
     {
@@ -68,6 +87,7 @@ struct typingcase {
     std::vector<std::string> perkey; // the message each keystroke raises, "" for none
     const char* finaltext;
     bool pasted = false; // the whole text arrives at once, with one entry in perkey
+    bool comma = false;  // typed in a locale with a decimal comma
 };
 
 TEST_F(optionsTest, SweepBoxesCheckEveryKeystrokeAndEmptyWhatTheyRefuse)
@@ -81,6 +101,7 @@ TEST_F(optionsTest, SweepBoxesCheckEveryKeystrokeAndEmptyWhatTheyRefuse)
         {"IncrementPastedNegativePasses", "txtincrementph", "-0.05", {""}, "-0.05", true},
         {"IncrementTypedMinusIsNotYetANumber", "txtincrementph", "-", {notpositive}, ""},
         {"IncrementLetterIsNotANumber", "txtincrementph", "x", {notpositive}, ""},
+        {"IncrementLoneCommaIsNotANumber", "txtincrementph", ",", {notpositive}, ""},
         {"StartZeroIsRefusedAtOnce", "txtinitialph", "0", {startrange}, ""},
         {"StartFifteenIsRefusedAtTheSecondDigit", "txtinitialph", "15", {"", startrange}, ""},
         {"StartFourteenIsTheUpperBound", "txtinitialph", "14", {"", ""}, "14"},
@@ -91,9 +112,22 @@ TEST_F(optionsTest, SweepBoxesCheckEveryKeystrokeAndEmptyWhatTheyRefuse)
         {"Step140IsTheUpperBound", "txtstep", "140", {"", "", ""}, "140"},
         {"StepZeroIsOutOfRange", "txtstep", "0", {steprange}, ""},
         {"StepMinusIsNotANumber", "txtstep", "-", {notpositive}, ""},
+        {"CommaIncrementCommaAndZeroCommaPassOnTheWay",
+         "txtincrementph",
+         "0,05",
+         {"", "", "", incrementrange},
+         "",
+         false,
+         true},
+        {"CommaIncrementLoneCommaPassesThenHalf", "txtincrementph", ",5", {"", ""}, ",5", false, true},
+        {"CommaIncrementLonePointIsNotANumber", "txtincrementph", ".", {notpositive}, "", false, true},
+        {"CommaStartLoneCommaIsNotANumber", "txtinitialph", ",", {notpositive}, "", false, true},
+        {"CommaStepOneCommaPassesAsOne", "txtstep", "1,", {"", ""}, "1,", false, true},
+        {"CommaStepOneCommaFiveIsNotWhole", "txtstep", "1,5", {"", "", notinteger}, "", false, true},
     };
     for (const typingcase& c : cases) {
         SCOPED_TRACE(c.name);
+        pinlocale(c.comma);
         textbox& box = d.ctl<textbox>(c.box);
         box.settext("");
         const std::string typed = c.typed;
@@ -122,6 +156,7 @@ struct sweepcase {
     std::string message; // "" for none
     const char* stepsafter;
     double initialph; // unset when the check does not store it
+    bool comma = false;
 };
 
 TEST_F(optionsTest, OkChecksThatTheSweepByRepeatedAdditionStaysAtOrBelowPh14)
@@ -139,13 +174,18 @@ TEST_F(optionsTest, OkChecksThatTheSweepByRepeatedAdditionStaysAtOrBelowPh14)
         {"LonePointIncrementIsRefusedWithTheDialogOpen", true, "7", ".", "5", notpositive, "5", 7},
         {"EmptyBoxStopsBeforeAnyValueIsRead", true, "7", "", "5", sweepmissing, "5", unset},
         {"SweepOffChecksNothing", false, "14", "0.1", "1", "", "1", unset},
+        {"CommaEndingExactlyOnFourteenPasses", true, "7", "0,5", "14", "", "14", 7, true},
+        {"CommaStep15ReachesFourteenAndAHalf", true, "7", "0,5", "20",
+         "Step numbers must be less than 20 , 14 is better.", "", 7, true},
+        {"CommaLoneCommaIncrementIsRefusedWithTheDialogOpen", true, "7", ",", "5", notpositive, "5", 7, true},
     };
     for (const sweepcase& c : cases) {
         SCOPED_TRACE(c.name);
         freshapp f;
+        pinlocale(c.comma);
         frmMain& m = f.m();
         for (const auto& [n, text] : analysis)
-            m.ctl<textbox>(n).settext(text);
+            m.ctl<textbox>(n).settext(c.comma ? withcomma(text) : text);
         // Larson-Skold keeps Read Data off, so only a sweep that passes can turn it on.
         f.d().chklr().setvalue(1);
         f.d().chkphsweep().setvalue(1);
