@@ -1,8 +1,9 @@
 // The Qt side of files, printing and capture: the printer writes PDF files when a test asks, text
-// files are written byte for byte, the save dialog shows its text as a description, lists every
-// file and answers with the chosen path, and a window's picture has its outer size with the client
-// area at its place.
+// files are written byte for byte and a failed one leaves the earlier file, the save dialog shows
+// its text as a description, lists every file and answers with the chosen path, and a window's
+// picture has its outer size with the client area at its place.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "binder.h"
+#include "filelimit.h"
 #include "forms.h"
 #include "qtenv.h"
 #include "qtprinter.h"
@@ -269,6 +271,25 @@ TEST_F(PrintTest, TextFilesAreReplacedByteForByte)
     };
     for (const badcase& c : cases)
         EXPECT_FALSE(svc.writetextfile(c.where.toStdString(), "x")) << c.name;
+}
+
+TEST_F(PrintTest, ATextFileThatFillsTheDiskLeavesTheEarlierOneWhole)
+{
+    const QString file = path("report.doc");
+    std::string first, second;
+    for (int i = 0; i < 400; ++i) {
+        first += std::string("     Langelier index    ") + std::to_string(i) + "\r\n";
+        second += std::string("     Ryznar index       ") + std::to_string(i) + "\r\n";
+    }
+    ASSERT_TRUE(svc.writetextfile(file.toStdString(), first));
+    {
+        const filelimit disk(4096);
+        ASSERT_TRUE(disk.set());
+        EXPECT_FALSE(svc.writetextfile(file.toStdString(), second));
+    }
+    EXPECT_EQ(readall(file).toStdString(), first);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("report.doc")});
 }
 
 TEST_F(PrintTest, SaveDialogShowsItsTextListsEveryFileOffersTheNameAndReturnsTheChoice)
