@@ -96,6 +96,7 @@ private:
 // picture when the size is not positive.
 QImage chartpicture(const chartspace& cs, int widthpx, int heightpx);
 
-// That picture written as a GIF of 256 colours into `path`, replacing a file there. False when
-// the size is not positive or the file cannot be written; a file left half-written is removed.
+// That picture written as a GIF of 256 colours into `path`, replacing a file there in one step.
+// False when the size is not positive or the file cannot be written whole; the name then holds
+// what it held.
 bool writechartgif(const chartspace& cs, const std::string& path, int widthpx, int heightpx);

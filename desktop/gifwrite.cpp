@@ -1,19 +1,37 @@
 #include "gifwrite.h"
 
+#include <QIODevice>
 #include <QImage>
+#include <QString>
 #include <array>
-#include <cstdio>
-#include <fcntl.h>
 #include <gif_lib.h>
 #include <vector>
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-#ifndef O_BINARY
-#define O_BINARY 0
-#endif
+
+#include "replacefile.h"
+
+namespace {
+
+int putbytes(GifFileType* gif, const GifByteType* bytes, int n)
+{
+    return static_cast<int>(static_cast<QIODevice*>(gif->UserData)->write(reinterpret_cast<const char*>(bytes), n));
+}
+
+// The picture as GIF into `out`. False when giflib reports a failure; a write that fails only at
+// the end (giflib does not check the last byte it puts) shows in the device instead.
+bool putgif(QIODevice& out, int w, int h, const ColorMapObject* map, std::vector<GifByteType>& indices)
+{
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, putbytes, &error);
+    if (!gif)
+        return false;
+    bool ok = EGifPutScreenDesc(gif, w, h, 8, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < h; ++y)
+        ok = EGifPutLine(gif, indices.data() + static_cast<size_t>(y) * static_cast<size_t>(w), w) == GIF_OK;
+    return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+} // namespace
 
 bool writegif(const QImage& image, const std::string& path)
 {
@@ -56,25 +74,8 @@ bool writegif(const QImage& image, const std::string& path)
             map->Colors[k] = {static_cast<GifByteType>((s[0] + s[3] / 2) / s[3]),
                               static_cast<GifByteType>((s[1] + s[3] / 2) / s[3]),
                               static_cast<GifByteType>((s[2] + s[3] / 2) / s[3])};
-    int error = 0;
-    // Opened here rather than by giflib, which would make the file readable by its owner only:
-    // the user's umask decides, as for any other file the program writes.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY, 0666);
-    GifFileType* gif = fd < 0 ? nullptr : EGifOpenFileHandle(fd, &error);
-    if (!gif) {
-        if (fd >= 0)
-            ::close(fd);
-        GifFreeMapObject(map);
-        return false;
-    }
-    bool ok = EGifPutScreenDesc(gif, w, h, 8, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
-    for (int y = 0; ok && y < h; ++y)
-        ok = EGifPutLine(gif, indices.data() + static_cast<size_t>(y) * static_cast<size_t>(w), w) == GIF_OK;
-    const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
+    const bool written =
+        replacefile(QString::fromStdString(path), [&](QIODevice& out) { return putgif(out, w, h, map, indices); });
     GifFreeMapObject(map);
-    if (ok && closed)
-        return true;
-    std::remove(path.c_str());
-    return false;
+    return written;
 }

@@ -7,6 +7,7 @@
 
 class QImage;
 
-// Replaces a file at `path`. False when the picture is empty, the colours cannot be reduced or
-// the file cannot be written whole; a file left half-written is removed.
+// Replaces a file at `path` in one step once the picture is written whole (replacefile). False
+// when the picture is empty, the colours cannot be reduced, the file cannot be written whole or
+// `path` names no plain file; the name then holds what it held.
 bool writegif(const QImage& image, const std::string& path);

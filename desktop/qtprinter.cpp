@@ -1,5 +1,6 @@
 #include "qtprinter.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include "binder.h"
 
@@ -14,6 +16,28 @@ namespace {
 
 constexpr double twipsperinch = 1440;
 constexpr double twipspercm = 1440.0 / 2.54; // 1440 twips to the inch
+
+// Whether the PDF file at `path` was written whole. Qt's PDF writer passes over the writes the
+// disk refuses, so the file is read back: it must end in the lines that give the offset of its
+// cross-reference table, and the table must stand there with all of its 20-byte rows.
+bool pdfwhole(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pdf = f.readAll();
+    static const QRegularExpression tail(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch end = tail.match(QString::fromLatin1(pdf.right(64)));
+    if (!pdf.startsWith("%PDF-") || !end.hasMatch())
+        return false;
+    static const QRegularExpression table(QStringLiteral("^xref\\s+0\\s+(\\d+)[ \\r]*\\n"));
+    const qsizetype at = end.captured(1).toLongLong();
+    const QRegularExpressionMatch head = table.match(QString::fromLatin1(pdf.mid(at, 64)));
+    if (at <= 0 || !head.hasMatch())
+        return false;
+    const qsizetype rows = at + head.capturedLength(), count = head.captured(1).toLongLong();
+    return count <= (pdf.size() - rows) / 20 && pdf.mid(rows + 20 * count, 7) == "trailer";
+}
 
 } // namespace
 
@@ -220,4 +244,7 @@ void qtprinter::enddoc()
     x_ = y_ = 0;
     if (!ended || device_.printerState() == QPrinter::Error)
         throw platformfailure("the printer could not finish the document");
+    if (device_.outputFormat() == QPrinter::PdfFormat && !device_.outputFileName().isEmpty() &&
+        !pdfwhole(device_.outputFileName()))
+        throw platformfailure("the PDF file could not be written whole");
 }

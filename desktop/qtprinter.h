@@ -10,7 +10,8 @@
 // ends at the foot of a page leaves no empty page behind.
 //
 // Every failure (the document cannot begin, the printer reports an error, a new page or the end
-// of the document fails, a picture without pixels) throws platformfailure.
+// of the document fails, a PDF file that was not written whole, a picture without pixels) throws
+// platformfailure.
 
 #include <QString>
 #include <memory>

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHostInfo>
@@ -24,6 +23,7 @@
 #include "binder.h"
 #include "numtext.h"
 #include "qtprinter.h"
+#include "replacefile.h"
 
 static QString defaultlockpath()
 {
@@ -204,13 +204,10 @@ std::optional<std::string> qtservices::savefilename(const std::string& filter, c
 
 bool qtservices::writetextfile(const std::string& path, const std::string& text)
 {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const qint64 want = static_cast<qint64>(text.size());
-    const bool whole = f.write(text.data(), want) == want;
-    f.close();
-    return whole && f.error() == QFileDevice::NoError;
+    return replacefile(QString::fromStdString(path), [&text](QIODevice& f) {
+        const qint64 want = static_cast<qint64>(text.size());
+        return f.write(text.data(), want) == want;
+    });
 }
 
 void qtservices::makeprinter()

@@ -113,8 +113,11 @@ public:
     // cancelled. May throw platformfailure.
     virtual std::optional<std::string> savefilename(const std::string& filter, const std::string& offered) = 0;
 
-    // Writes `text` as it stands into the file `path`, replacing an existing file. False when the
-    // file could not be opened or not written whole (what was written stays).
+    // Writes `text` as it stands into the file `path`: written whole beside it first, it then takes
+    // the name in one step, so that the name holds either the complete earlier file or the
+    // complete new one. False when the file could not be written whole, its folder takes no new
+    // file, or `path` names no plain file (a folder, a pipe, a device); the name then holds what it
+    // held.
     virtual bool writetextfile(const std::string& path, const std::string& text) = 0;
 
     // Modal printer dialog of the default printer. Throws platformfailure when there is no printer.

@@ -394,8 +394,8 @@ void answer(recordingservices& svc, platform& pf, const std::vector<std::string_
     } else if (what == "write") {
         svc.unwritable.clear();
         if (v == "fail" && svc.savename) {
-            svc.unwritable[*svc.savename] = "";
-            svc.unwritable[*svc.savename + ".doc"] = ""; // the report adds its extension
+            svc.unwritable.insert(*svc.savename);
+            svc.unwritable.insert(*svc.savename + ".doc"); // the report adds its extension
         }
     } else if (what == "gif") {
         pf.gifok = v != "fail";

@@ -1,9 +1,12 @@
 // The chart space drawn with Qt Charts: the series, legend, titles, axes and labels that the
-// chart window's operations ask for, the view kept on the window, and the GIF picture.
+// chart window's operations ask for, the view kept on the window, and the GIF picture, which a
+// disk that cannot take it whole leaves as it was.
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QDir>
+#include <QFile>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -21,6 +24,7 @@
 
 #include "binder.h"
 #include "chartview.h"
+#include "filelimit.h"
 #include "forms.h"
 #include "qtenv.h"
 #include "recording.h"
@@ -514,6 +518,33 @@ TEST(ChartGif, WritesTheChartAt800By400)
     EXPECT_FALSE(writechartgif(index, dir.filePath("missing/chart.GIF").toStdString(), 800, 400));
     EXPECT_FALSE(writechartgif(index, dir.filePath("zero.GIF").toStdString(), 0, 400));
     EXPECT_FALSE(QFile::exists(dir.filePath("zero.GIF")));
+}
+
+TEST(ChartGif, APictureThatFillsTheDiskLeavesTheEarlierOneWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    chartspace index, none;
+    indexchart(index);
+    const QString path = dir.filePath("chart.GIF");
+    auto readall = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(writechartgif(index, path.toStdString(), 800, 400));
+    const QByteArray earlier = readall(path);
+    {
+        // Past the header and palette, into the picture's lines.
+        const filelimit disk(1024);
+        ASSERT_TRUE(disk.set());
+        EXPECT_FALSE(writechartgif(none, path.toStdString(), 800, 400));
+        EXPECT_FALSE(writechartgif(none, dir.filePath("new.GIF").toStdString(), 800, 400));
+    }
+    EXPECT_EQ(readall(path), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("chart.GIF")});
+    ASSERT_TRUE(writechartgif(none, path.toStdString(), 800, 400));
+    EXPECT_GT(readall(path).size(), 1024) << "the picture would not have fitted";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// The Qt side of files, printing and capture: the printer writes PDF files when a test asks, text
-// files are written byte for byte, the save dialog shows its text as a description, lists every
-// file and answers with the chosen path, and a window's picture has its outer size with the client
-// area at its place.
+// The Qt side of files, printing and capture: the printer writes PDF files when a test asks and
+// fails on one the disk cannot take whole, text files are written byte for byte and a failed one
+// leaves the earlier file, the save dialog shows its text as a description, lists every file and
+// answers with the chosen path, and a window's picture has its outer size with the client area at
+// its place.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <string>
 
 #include "binder.h"
+#include "filelimit.h"
 #include "forms.h"
 #include "qtenv.h"
 #include "qtprinter.h"
@@ -199,6 +202,37 @@ TEST_F(PrintTest, PrinterFailuresThrow)
     EXPECT_EQ(pagecount(path("after.pdf")), 1);
 }
 
+TEST_F(PrintTest, APdfTheDiskCouldNotTakeWholeFailsAtItsEnd)
+{
+    struct diskcase {
+        const char* name;
+        rlim_t room; // bytes
+    };
+    const diskcase cases[] = {
+        {"the disk takes nothing", 0},
+        {"the disk fills part way", 4096},
+    };
+    auto document = [](qtprinter& p) {
+        p.setpos(2, 2);
+        for (int i = 0; i < 150; ++i)
+            p.print(std::string("line ") + std::to_string(i + 1) + " of a report that runs over pages", true);
+    };
+    for (const diskcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        qtprinter& p = start(path(c.name).append(".pdf"));
+        const filelimit disk(c.room);
+        ASSERT_TRUE(disk.set());
+        document(p);
+        EXPECT_THROW(p.enddoc(), platformfailure);
+        EXPECT_FALSE(p.active());
+    }
+    qtprinter& p = start(path("room.pdf"));
+    document(p);
+    p.enddoc();
+    EXPECT_GT(pagecount(path("room.pdf")), 1);
+    EXPECT_GT(QFileInfo(path("room.pdf")).size(), 4096) << "the document would not have fitted";
+}
+
 TEST_F(PrintTest, ADocumentAFailureLeftOpenIsClosedByTheNextDialog)
 {
     qtprinter& p = start(path("left.pdf"));
@@ -269,6 +303,25 @@ TEST_F(PrintTest, TextFilesAreReplacedByteForByte)
     };
     for (const badcase& c : cases)
         EXPECT_FALSE(svc.writetextfile(c.where.toStdString(), "x")) << c.name;
+}
+
+TEST_F(PrintTest, ATextFileThatFillsTheDiskLeavesTheEarlierOneWhole)
+{
+    const QString file = path("report.doc");
+    std::string first, second;
+    for (int i = 0; i < 400; ++i) {
+        first += std::string("     Langelier index    ") + std::to_string(i) + "\r\n";
+        second += std::string("     Ryznar index       ") + std::to_string(i) + "\r\n";
+    }
+    ASSERT_TRUE(svc.writetextfile(file.toStdString(), first));
+    {
+        const filelimit disk(4096);
+        ASSERT_TRUE(disk.set());
+        EXPECT_FALSE(svc.writetextfile(file.toStdString(), second));
+    }
+    EXPECT_EQ(readall(file).toStdString(), first);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("report.doc")});
 }
 
 TEST_F(PrintTest, SaveDialogShowsItsTextListsEveryFileOffersTheNameAndReturnsTheChoice)

@@ -61,19 +61,27 @@ TEST_F(reportTest, CancelWritesNothingAndKeepsTheOfferedName)
     EXPECT_EQ(svc.savedialogs[2].offered, "/home/u/r");
 }
 
-TEST_F(reportTest, AFileThatCannotBeWrittenIsReported)
+TEST_F(reportTest, AFileThatCannotBeWrittenIsReportedAndAnEarlierReportStays)
 {
-    for (const char* partial : {"", "Time :10"}) {
-        SCOPED_TRACE(partial);
+    svc.savename = "/ro/old";
+    m().mnuFileSave().click();
+    const std::string earlier = svc.files["/ro/old.doc"];
+    ASSERT_FALSE(earlier.empty());
+    m().txtalk().settext("200"); // a report now would differ
+    for (const char* name : {"/ro/new", "/ro/old"}) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string(name) + ".doc";
         svc.messages.clear();
-        svc.unwritable["/ro/r.doc"] = partial;
-        svc.savename = "/ro/r";
+        svc.unwritable.insert(file);
+        svc.savename = name;
         m().mnuFileSave().click();
         ASSERT_EQ(svc.messages.size(), 1u);
-        EXPECT_EQ(svc.messages[0].text, "The report could not be saved to /ro/r.doc.");
+        EXPECT_EQ(svc.messages[0].text, "The report could not be saved to " + file + ".");
         EXPECT_EQ(svc.messages[0].icon, msgicon::none);
         EXPECT_EQ(svc.messages[0].title, "Tidewell");
     }
+    EXPECT_EQ(svc.files.count("/ro/new.doc"), 0u);
+    EXPECT_EQ(svc.files["/ro/old.doc"], earlier);
 }
 
 TEST_F(reportTest, AFailingSaveDialogEndsTheMenuSaveButNotTheToolbarOne)

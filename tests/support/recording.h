@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,12 +94,12 @@ public:
     std::string date = "19/12/2026";
     double now = 1000.0; // the clock; each read advances it by `tick`
     double tick = 0.25;
-    std::function<void(const msgrecord&)> onmsg;   // runs while the box would be open
-    std::optional<std::string> savename;           // the save dialog's answer; nothing: cancelled
-    bool savefails = false;                        // the save dialog itself fails
-    std::map<std::string, std::string> unwritable; // path -> text written before the failure
-    printchoice printanswer{};                     // the printer dialog's answer
-    bool noprinter = false;                        // the printer dialog fails
+    std::function<void(const msgrecord&)> onmsg; // runs while the box would be open
+    std::optional<std::string> savename;         // the save dialog's answer; nothing: cancelled
+    bool savefails = false;                      // the save dialog itself fails
+    std::set<std::string> unwritable;            // paths whose write fails; what they held stays
+    printchoice printanswer{};                   // the printer dialog's answer
+    bool noprinter = false;                      // the printer dialog fails
     recordingprinter prn;
     bitmap shot{1000, 700, nullptr}; // what a capture returns
     bool capturefails = false;
@@ -152,12 +153,8 @@ public:
     }
     bool writetextfile(const std::string& path, const std::string& text) override
     {
-        const auto bad = unwritable.find(path);
-        if (bad != unwritable.end()) {
-            if (!bad->second.empty())
-                files[path] = bad->second;
+        if (unwritable.count(path) != 0)
             return false;
-        }
         files[path] = text;
         return true;
     }
