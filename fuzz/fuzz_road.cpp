@@ -22,7 +22,8 @@
 // are skipped. After every command the harness asserts what must always hold: no exception escapes a
 // command; no text a user sees (windows, message boxes, files, the printer, settings, the chart)
 // holds "nan", "inf" or garbage; every engine field is finite; and a command that fails with "The
-// calculation is not possible" leaves the windows and the engine as they were before it.
+// calculation is not possible" leaves the windows and the engine as they were before it (a window it
+// loaded hidden with its design values, as reading a control of an unloaded window does, is no change).
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,63 +104,178 @@ void put(std::string& s, long long v)
     s += ' ';
 }
 
-// Every loaded window as a user could see it, in one text; and the engine as it stands.
-std::string snapshot(program& app)
+// A loaded window as a user could see it, in one text.
+std::string formtext(form& f)
 {
     std::string s;
-    s.reserve(64 * 1024);
-    for (form* f : app.sys.loadedforms()) {
+    s += f.name();
+    put(s, f.visible());
+    s += f.caption();
+    put(s, f.backcolor());
+    for (control* c : f.controls()) {
         s += '\n';
-        s += f->name();
-        put(s, f->visible());
-        s += f->caption();
-        put(s, f->backcolor());
-        for (control* c : f->controls()) {
-            s += '\n';
-            s += c->name();
-            put(s, c->enabled());
-            put(s, c->visible());
-            put(s, c->backcolor());
-            put(s, c->forecolor());
-            if (iscaptioned(c->kind()))
-                s += as<captioned>(*c).caption();
-            switch (c->kind()) {
-            case ctlkind::textbox: s += as<textbox>(*c).text(); break;
-            case ctlkind::checkbox: put(s, as<checkbox>(*c).value()); break;
-            case ctlkind::option: put(s, as<optionbutton>(*c).value()); break;
-            case ctlkind::menuitem: put(s, as<menuitem>(*c).checked()); break;
-            case ctlkind::combo: {
-                auto* b = &as<combobox>(*c);
-                s += b->text();
-                put(s, b->listindex());
-                break;
-            }
-            case ctlkind::toolbar: {
-                auto* t = &as<toolbar>(*c);
-                for (int i = 1; i <= t->count(); ++i)
-                    put(s, t->button(i).enabled);
-                break;
-            }
-            case ctlkind::statusbar: {
-                auto* b = &as<statusbar>(*c);
-                for (int i = 1; i <= b->count(); ++i)
-                    s += b->paneltext(i) + "|";
-                break;
-            }
-            case ctlkind::tabstrip: put(s, as<tabstrip>(*c).selected()); break;
-            default: break;
-            }
+        s += c->name();
+        put(s, c->enabled());
+        put(s, c->visible());
+        put(s, c->backcolor());
+        put(s, c->forecolor());
+        if (iscaptioned(c->kind()))
+            s += as<captioned>(*c).caption();
+        switch (c->kind()) {
+        case ctlkind::textbox: s += as<textbox>(*c).text(); break;
+        case ctlkind::checkbox: put(s, as<checkbox>(*c).value()); break;
+        case ctlkind::option: put(s, as<optionbutton>(*c).value()); break;
+        case ctlkind::menuitem: put(s, as<menuitem>(*c).checked()); break;
+        case ctlkind::combo: {
+            auto* b = &as<combobox>(*c);
+            s += b->text();
+            put(s, b->listindex());
+            break;
+        }
+        case ctlkind::toolbar: {
+            auto* t = &as<toolbar>(*c);
+            for (int i = 1; i <= t->count(); ++i)
+                put(s, t->button(i).enabled);
+            break;
+        }
+        case ctlkind::statusbar: {
+            auto* b = &as<statusbar>(*c);
+            for (int i = 1; i <= b->count(); ++i)
+                s += b->paneltext(i) + "|";
+            break;
+        }
+        case ctlkind::tabstrip: put(s, as<tabstrip>(*c).selected()); break;
+        default: break;
         }
     }
-    s += "\n[engine]";
-    const engine& e = app.mainform.eng;
+    return s;
+}
+
+// Every loaded window, oldest first, and the engine as it stands.
+struct programstate {
+    std::vector<std::pair<form*, std::string>> windows;
+    std::string engine;
+};
+
+// The engine's numbers, all but the sweep's parameters, which Calculate sets before it can fail.
+std::string enginetext(const engine& e)
+{
+    std::string s;
     double values[std::size(scalars)];
     for (size_t i = 0; i < std::size(scalars); ++i)
         values[i] = e.*scalars[i];
+    s.reserve(sizeof values + std::size(arrays) * sizeof(steparray));
     s.append(reinterpret_cast<const char*>(values), sizeof values);
     for (auto a : arrays)
         s.append(reinterpret_cast<const char*>((e.*a).data()), sizeof(steparray));
     return s;
+}
+
+programstate snapshot(program& app)
+{
+    programstate st;
+    for (form* f : app.sys.loadedforms())
+        st.windows.emplace_back(f, formtext(*f));
+    st.engine = enginetext(app.mainform.eng);
+    return st;
+}
+
+bool samefont(const fontspec& a, const fontspec& b)
+{
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic;
+}
+
+// A window as loading leaves it, before anything has used it: hidden, with its design caption and
+// colour and every control at the values of its design row.
+bool atdesign(form& f)
+{
+    const formdesign& fd = f.fdesign();
+    if (f.visible() || f.caption() != fd.caption || f.backcolor() != fd.back)
+        return false;
+    for (const control* c : f.controls()) {
+        const design& d = c->initial();
+        if (c->enabled() != d.enabled || c->visible() != d.visible || c->backcolor() != d.back ||
+            c->forecolor() != d.fore || !samefont(c->font(), d.font) || c->left() != d.left || c->top() != d.top ||
+            c->width() != d.width || c->height() != d.height)
+            return false;
+        if (iscaptioned(c->kind()) && as<captioned>(*c).caption() != d.caption)
+            return false;
+        switch (c->kind()) {
+        case ctlkind::textbox:
+            if (as<textbox>(*c).text() != d.caption)
+                return false;
+            break;
+        case ctlkind::checkbox:
+            if (as<checkbox>(*c).value() != d.value)
+                return false;
+            break;
+        case ctlkind::option:
+            if (as<optionbutton>(*c).value() != (d.value != 0))
+                return false;
+            break;
+        case ctlkind::menuitem:
+            if (as<menuitem>(*c).checked() != d.checked)
+                return false;
+            break;
+        case ctlkind::combo: {
+            // A combo box starts with its design list and nothing chosen or typed.
+            const auto* b = &as<combobox>(*c);
+            if (b->items() != d.items || b->listindex() != -1 || !b->text().empty())
+                return false;
+            break;
+        }
+        case ctlkind::toolbar: {
+            const auto* t = &as<toolbar>(*c);
+            if (t->count() != static_cast<int>(d.buttons.size()))
+                return false;
+            for (int i = 1; i <= t->count(); ++i)
+                if (t->button(i).enabled != d.buttons[static_cast<size_t>(i - 1)].enabled)
+                    return false;
+            break;
+        }
+        case ctlkind::statusbar: {
+            const auto* b = &as<statusbar>(*c);
+            if (b->count() != static_cast<int>(d.panels.size()))
+                return false;
+            for (int i = 1; i <= b->count(); ++i)
+                if (b->paneltext(i) != d.panels[static_cast<size_t>(i - 1)].text)
+                    return false;
+            break;
+        }
+        case ctlkind::tabstrip:
+            if (as<tabstrip>(*c).selected() != (d.value > 0 ? d.value : 1))
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+// What a command changed in the program's state since `before`, or nothing. A window that was not
+// loaded before and is now loaded, hidden, at its design values is no change: reading one of its
+// controls loads it so, as Calculate loads the Options dialog to read the sweep switch.
+std::optional<std::string> statechange(const programstate& before, program& app)
+{
+    const auto wasloaded = [&](const form* f) {
+        return std::any_of(before.windows.begin(), before.windows.end(), [f](const auto& w) { return w.first == f; });
+    };
+    size_t k = 0; // the windows loaded before, in their order, must all be there as they were
+    for (form* f : app.sys.loadedforms()) {
+        if (!wasloaded(f)) {
+            if (!atdesign(*f))
+                return f->name() + ", loaded by the command";
+            continue;
+        }
+        if (k >= before.windows.size() || before.windows[k].first != f || before.windows[k].second != formtext(*f))
+            return f->name();
+        ++k;
+    }
+    if (k < before.windows.size())
+        return before.windows[k].first->name() + ", closed by the command";
+    if (enginetext(app.mainform.eng) != before.engine)
+        return std::string("the engine");
+    return {};
 }
 
 void checkchart(const chartspace& space)
@@ -492,7 +609,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         at = end + 1;
         // Only a command can calculate.
         const bool command = line.starts_with("click ") || line.starts_with("tool ") || line.starts_with("key ");
-        const std::string before = command ? snapshot(app) : std::string();
+        const programstate before = command ? snapshot(app) : programstate();
         const size_t asked = svc.messages.size();
         try {
             running = step(app, svc, pf, line);
@@ -509,9 +626,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         // A calculation that cannot be done leaves everything as it was.
         for (size_t i = asked; i < svc.messages.size(); ++i)
-            if (command && svc.messages[i].text.starts_with("The calculation is not possible") &&
-                snapshot(app) != before)
-                fail("a failed calculation changed the program's state", line);
+            if (command && svc.messages[i].text.starts_with("The calculation is not possible"))
+                if (const std::optional<std::string> what = statechange(before, app))
+                    fail("a failed calculation changed the program's state (" + *what + ")", line);
         checkshown(app, svc, pf, messagesseen);
     }
     // Quitting writes the window's place.
