@@ -154,7 +154,7 @@ public:
     {
         f.show();
         win()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(win()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(win(), waitms));
     }
 };
 

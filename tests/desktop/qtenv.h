@@ -6,3 +6,7 @@
 
 // Lets queued work and deferred deletions run.
 void settle();
+
+// How long a test waits for a state of the window system: only a fault takes this long, also on a
+// machine whose every core is busy.
+inline constexpr int waitms = 30000;

@@ -353,8 +353,8 @@ TEST_F(ControlViewTest, StatusBarShowsTheDateAndTimeOfTheServices)
     EXPECT_EQ(find<QLabel>("panel2")->text(), QString::fromStdString(svc.date));
     EXPECT_EQ(find<QLabel>("panel3")->text(), QString::fromStdString(svc.time));
     svc.time = "10:30:01";
-    QTest::qWait(1200);
-    EXPECT_EQ(find<QLabel>("panel3")->text(), "10:30:01");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find<QLabel>("panel3")->text() == "10:30:01"; }, waitms))
+        << find<QLabel>("panel3")->text().toStdString();
 }
 
 } // namespace

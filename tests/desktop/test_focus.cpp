@@ -48,7 +48,7 @@ protected:
         QWidget* w = viewer.window(f);
         ASSERT_TRUE(w && w->isVisible()) << f.name();
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << f.name();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, waitms)) << f.name();
     }
     // The control that has the focus, by name; an inner part of a widget counts as its control.
     std::string focused(form& f)

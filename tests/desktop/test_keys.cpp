@@ -17,8 +17,8 @@ TEST_F(KeysTest, ShortcutsAndAccessKeysWorkWhileTheirItemIsEnabled)
     showactive();
     QTest::keyClick(win(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(win(), Qt::Key_F, Qt::ControlModifier); // disabled item: nothing
-    QTest::keyClick(win(), Qt::Key_G, Qt::AltModifier);     // "&Go"
-    QTest::qWait(300);                                      // the button's click animation
+    QTest::keyClick(win(), Qt::Key_G, Qt::AltModifier);     // "&Go", clicked once its animation ends
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() >= 2; }, waitms));
     EXPECT_EQ((std::vector<std::string>{"click:mnuFileOpen", "click:cmdgo"}), events);
 
     // A menu shortcut comes before the text box's own use of the key (Ctrl+A selects all there).

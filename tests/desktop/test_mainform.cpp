@@ -31,7 +31,7 @@ protected:
         QWidget* w = viewer.window(app.mainform);
         ASSERT_TRUE(w);
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, waitms));
     }
     template <class W> W* find(const char* name) { return viewer.window(app.mainform)->findChild<W*>(name); }
 };

@@ -348,7 +348,7 @@ TEST_F(PrintTest, SaveDialogShowsItsTextListsEveryFileOffersTheNameAndReturnsThe
             if (list && choose.isEmpty()) {
                 // The folder is read in the background.
                 const QAbstractItemModel* m = list->model();
-                static_cast<void>(QTest::qWaitFor([&] { return m->rowCount(list->rootIndex()) >= 4; }, 5000));
+                static_cast<void>(QTest::qWaitFor([&] { return m->rowCount(list->rootIndex()) >= 4; }, waitms));
                 for (int r = 0; r < m->rowCount(list->rootIndex()); ++r)
                     s.listed << m->index(r, 0, list->rootIndex()).data().toString();
                 s.listed.sort();

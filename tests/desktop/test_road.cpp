@@ -35,7 +35,7 @@ protected:
         QWidget* w = viewer.window(app.mainform);
         ASSERT_TRUE(w);
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, waitms));
     }
     void TearDown() override
     {

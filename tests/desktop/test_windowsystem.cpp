@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int deadlinems = 30000;
-
 std::string text(const QRect& r)
 {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
@@ -83,7 +81,7 @@ protected:
                 last = standing(f);
                 return last && ok(*last);
             },
-            deadlinems);
+            waitms);
         if (got)
             return testing::AssertionSuccess();
         return testing::AssertionFailure()
