@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The full check: every source file in the layout .clang-format gives; the whole suite built with
-# GCC at -O2 and with Clang at -O3, warnings failing the build, and everything built once more with
-# GCC at -O3, whose flow analysis warns of other things; once more built with Clang under
+# GCC at -O2 and with Clang at -O3, warnings failing the build, the GCC suite LOAD_RUNS times more
+# (3 unless set) while one busy process per core loads the machine, and everything built once more
+# with GCC at -O3, whose flow analysis warns of other things; once more built with Clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer (-O2), where any report fails the run; and each
 # fuzz harness for FUZZ_SECONDS seconds (60 unless set). Installs what it needs with apt-get, as
 # setup.sh does, and builds into build-gcc/, build-clang/, build-gcc-o3/, build-asan/ and
@@ -10,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 fuzzseconds="${FUZZ_SECONDS:-60}"
+loadruns="${LOAD_RUNS:-3}"
 jobs="$(nproc)"
 passed=0
 
@@ -42,6 +44,24 @@ passed=$((passed + 1))
 step "The suite with GCC at -O2"
 build build-gcc g++ RelWithDebInfo
 suite build-gcc
+
+step "The suite ${loadruns} times more with every core busy"
+# A test that passes only on a quiet machine fails here: one busy process per core competes with
+# the suite, which runs as the test command runs it. The load ends with this step, or with the run.
+load=()
+stopload() {
+  if [ ${#load[@]} -gt 0 ]; then kill "${load[@]}" 2>/dev/null || true; wait "${load[@]}" 2>/dev/null || true; fi
+  load=()
+}
+trap stopload EXIT
+for ((i = 0; i < jobs; i++)); do
+  yes >/dev/null &
+  load+=($!)
+done
+for ((run = 1; run <= loadruns; run++)); do
+  suite build-gcc
+done
+stopload
 
 step "The suite with Clang at -O3"
 build build-clang clang++ Release
