@@ -22,18 +22,7 @@ frmresult::frmresult(windows& sys, frmMain& m, const activityflags& a, const frm
         {indexid::me, &frmresult::cmdme_Click},   {indexid::sl, &frmresult::cmdsl_Click},
     };
     for (const auto& [id, handler] : interpretations)
-        on(indexdefof(id).button, "click", [this, h = handler] { (this->*h)(); });
-}
-
-std::vector<const indexdef*> frmresult::byplace()
-{
-    std::vector<const indexdef*> defs;
-    for (const indexdef& d : indexdefs())
-        defs.push_back(&d);
-    std::sort(defs.begin(), defs.end(), [](const indexdef* a, const indexdef* b) {
-        return std::pair(a->column, a->row) < std::pair(b->column, b->row);
-    });
-    return defs;
+        on(std::string(indexdefof(id).button), "click", [this, h = handler] { (this->*h)(); });
 }
 
 namespace {
@@ -110,23 +99,17 @@ void frmresult::showresults()
 {
     printdata();
 
-    const engine& e = mainform.eng;
-    colourbutton(*this, e, indexid::li);
-    colourbutton(*this, e, indexid::ri);
-    colourbutton(*this, e, indexid::psi);
-    if (options.islr) {
-        colourbutton(*this, e, indexid::lr);
-    } else {
-        // Not selected: the value is withdrawn; the button keeps the colour it had.
-        indexbox(indexid::lr).settext("");
-        indexbox(indexid::lr).setenabled(false);
-        indexlabel(indexid::lr).setenabled(false);
-        indexbutton(indexid::lr).setenabled(false);
+    for (indexid id : places) {
+        if (id == indexid::lr && !options.islr) {
+            // Not selected: the value is withdrawn; the button keeps the colour it had.
+            indexbox(id).settext("");
+            indexbox(id).setenabled(false);
+            indexlabel(id).setenabled(false);
+            indexbutton(id).setenabled(false);
+        } else {
+            colourbutton(*this, mainform.eng, id);
+        }
     }
-    colourbutton(*this, e, indexid::ai);
-    colourbutton(*this, e, indexid::dfi);
-    colourbutton(*this, e, indexid::sl);
-    colourbutton(*this, e, indexid::me);
 
     if (iscompact(svc().screen())) {
         settop(1995);
@@ -203,7 +186,7 @@ void frmresult::interpret(indexid id)
     if (!w.visible())
         placeinterpretation();
     w.show();
-    w.setcaption(d.interpcaption);
+    w.setcaption(std::string(d.interpcaption));
     // No row decides a value that is not a number: the window keeps its colour and the last text.
     if (const interprow* row = decidingrow(id, measuredvalue(d, mainform.eng))) {
         w.setbackcolor(row->back);
