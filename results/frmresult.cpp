@@ -15,14 +15,8 @@ frmresult::frmresult(windows& sys, frmMain& m, const activityflags& a, const frm
     : form(sys, "frmresult"), mainform(m), activity(a), options(o), more(mw), enterper(e)
 {
     on(cmdmore.name(), "click", [this] { cmdmore_Click(); });
-    const std::pair<indexid, void (frmresult::*)()> interpretations[] = {
-        {indexid::li, &frmresult::cmdlan_Click},  {indexid::ri, &frmresult::cmdri_Click},
-        {indexid::psi, &frmresult::cmdpor_Click}, {indexid::ai, &frmresult::cmdai_Click},
-        {indexid::dfi, &frmresult::cmddfi_Click}, {indexid::lr, &frmresult::cmdlr_Click},
-        {indexid::me, &frmresult::cmdme_Click},   {indexid::sl, &frmresult::cmdsl_Click},
-    };
-    for (const auto& [id, handler] : interpretations)
-        on(std::string(indexdefof(id).button), "click", [this, h = handler] { (this->*h)(); });
+    for (const indexdef& d : indexdefs())
+        on(std::string(d.button), "click", [this, id = d.id] { interpret(id); });
 }
 
 namespace {
@@ -193,37 +187,4 @@ void frmresult::interpret(indexid id)
         interptext = windowtext(*row);
     }
     w.Text1().settext(interptext);
-}
-
-void frmresult::cmdlan_Click()
-{
-    interpret(indexid::li);
-}
-void frmresult::cmdri_Click()
-{
-    interpret(indexid::ri);
-}
-void frmresult::cmdpor_Click()
-{
-    interpret(indexid::psi);
-}
-void frmresult::cmdai_Click()
-{
-    interpret(indexid::ai);
-}
-void frmresult::cmddfi_Click()
-{
-    interpret(indexid::dfi);
-}
-void frmresult::cmdlr_Click()
-{
-    interpret(indexid::lr);
-}
-void frmresult::cmdme_Click()
-{
-    interpret(indexid::me);
-}
-void frmresult::cmdsl_Click()
-{
-    interpret(indexid::sl);
 }

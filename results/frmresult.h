@@ -77,17 +77,7 @@ public:
     // The window's handlers, wired in the constructor.
     // "&More results": fills both result windows again and shows the equilibrium data.
     void cmdmore_Click();
-    // The interpretation buttons.
-    void cmdlan_Click();
-    void cmdri_Click();
-    void cmdpor_Click();
-    void cmdai_Click();
-    void cmddfi_Click();
-    void cmdlr_Click();
-    void cmdme_Click();
-    void cmdsl_Click();
-
-    // What every interpretation button does for its index: disables Calculate, shows the
+    // The click of an index's interpretation button: disables Calculate, shows the
     // interpretation window with the index's caption, and gives it the colour and text of the
     // row that decides element 0 of the index's step array.
     void interpret(indexid id);
