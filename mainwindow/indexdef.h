@@ -1,6 +1,6 @@
 #pragma once
-// The eight water stability indices: one description per index, holding what the Options
-// dialog, the results and interpretation windows, the report and the chart window need of it.
+// The water stability indices: one description per index, holding what the Options dialog,
+// the results and interpretation windows, the report and the chart window need of it.
 // A window that goes through the indices in an order of its own keeps only that order, as an
 // indexorder checked at compile time to name every index once. The interpretation rows of an
 // index are its rows in the interpretation table (interptable.h), found by its id.

@@ -100,7 +100,8 @@ protected:
 
 private:
     // The indices by their places: the left column top to bottom, then the right, each column
-    // as many rows as half the indices fill. Show results colours the buttons in this order too.
+    // as many rows as half the indices fill; the frames hold four. Show results colours the
+    // buttons in this order too.
     static constexpr indexorder places{indexid::li, indexid::ri,  indexid::psi, indexid::lr,
                                        indexid::ai, indexid::dfi, indexid::sl,  indexid::me};
     static_assert(isorder(places));
