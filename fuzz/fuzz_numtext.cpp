@@ -264,7 +264,7 @@ void texts(double x, unsigned which)
 {
     const indexdef& d = indexdefs()[which % indexdefs().size()];
     if (!faultsunlessfinite("indextext", x, [&] { indextext(d, x); }))
-        shown("indextext " + d.key, indextext(d, x));
+        shown("indextext " + std::string(d.key), indextext(d, x));
     if (!std::isfinite(x))
         return; // the chart holds only finite values
     static const char* const patterns[] = {"0.000",    "0.0000", "0.00000",   "0.00E-00",

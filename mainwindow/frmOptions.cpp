@@ -12,6 +12,7 @@
 #include "ctlgroups.h"
 #include "frmMain.h"
 #include "frmOptions.h"
+#include "indexdef.h"
 
 namespace {
 
@@ -212,16 +213,21 @@ void frmOptions::txtstep_Change()
     typingcheck(*this, txtstep(), stepverdict);
 }
 
+namespace {
+
+// OK and Apply set the index flags from their boxes in this order.
+constexpr indexorder flagorder{indexid::li, indexid::ri, indexid::psi, indexid::lr,
+                               indexid::ai, indexid::me, indexid::dfi, indexid::sl};
+static_assert(isorder(flagorder));
+
+} // namespace
+
 bool frmOptions::applysettings(bool hiding)
 {
-    isli = chkli().value() == 1;
-    isri = chkri().value() == 1;
-    ispor = chkpor().value() == 1;
-    islr = chklr().value() == 1;
-    isai = chkai().value() == 1;
-    isme = chkme().value() == 1;
-    isdfi = chkdfi().value() == 1;
-    issl = chksl().value() == 1;
+    for (indexid id : flagorder) {
+        const indexdef& d = indexdefof(id);
+        this->*d.selected = (this->*d.optionbox)().value() == 1;
+    }
 
     frmMain& m = mainform;
     if (ionic.islang) {

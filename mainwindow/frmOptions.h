@@ -20,8 +20,9 @@ public:
     frmMain& mainform;
     const ionicflags& ionic;
 
-    // The applied selections. `islr` is the one read elsewhere: the sulphate and chloride entry,
-    // the Read Data gate, Read Data and the results all follow it, so that they agree.
+    // The applied selections, one per index, each set from its index's box (indexdef). `islr` is
+    // the one read elsewhere: the sulphate and chloride entry, the Read Data gate, Read Data and
+    // the results all follow it, so that they agree.
     bool isli = false, isri = false, ispor = false, islr = false, isdfi = false, isai = false, isme = false,
          issl = false;
     std::array<double, 141> sweepph{};

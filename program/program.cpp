@@ -39,7 +39,7 @@ reportdata program::reportvalues()
 
     for (const indexdef& def : indexdefs()) {
         const auto at = static_cast<std::size_t>(def.id);
-        d.selected[at] = options.ctl<checkbox>(def.optionbox).value() == 1;
+        d.selected[at] = (options.*def.optionbox)().value() == 1;
         d.value[at] = measuredvalue(def, m.eng);
     }
     return d;

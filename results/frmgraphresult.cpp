@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "calcfault.h"
@@ -16,37 +17,6 @@
 namespace {
 
 const char* const titleface = "Times New Roman";
-
-// One entry of the index list, in the list's order (not the order of the results window).
-struct indexrow {
-    const char* listtext;
-    steparray engine::*step;
-    plotarray frmgraphresult::*plot;
-    const char* series;    // the legend entry
-    const char* title;     // the chart title
-    const char* axistitle; // the value axis's title
-    const char* labelpattern;
-    const char* axispattern;
-};
-
-const indexrow indexrows[] = {
-    {"LI index", &engine::li, &frmgraphresult::vli, "LI index", "Langelier index", "LI index", "0.000", "0.00E-00"},
-    {"SI index", &engine::ri, &frmgraphresult::vri, "RI index", "Stability index(Ryznar index)", "SI index", "0.000",
-     "0.00E-00"},
-    {"PSI index", &engine::psi, &frmgraphresult::vpsi, "PSI index", "Puckorius index", "PSI index", "0.000",
-     "0.00E-00"},
-    {"DFI index", &engine::dfi, &frmgraphresult::vdfi, "DFI index", "Driving force index", "DFI index", "0.00E-00",
-     "0.00E-00"},
-    {"ME index", &engine::me, &frmgraphresult::vme, "ME index", "Momentary Excess", "ME index", "0.00E-00",
-     "0.00E-00 "},
-    {"AI index", &engine::ai, &frmgraphresult::vai, "AI index", "Aggressiveness Index", "AI index", "0.000",
-     "0.00E-00"},
-    {"LR index", &engine::lr, &frmgraphresult::vlr, "LR index", "Larson and Skold Index", "LR index", "0.000",
-     "0.00E-00"},
-    {"SL index", &engine::sl, &frmgraphresult::vsl, "SL index", "Saturation Level index", "SL index", "0.00E+00",
-     "0.00E+00 "},
-};
-constexpr int lrposition = 6, meposition = 4;
 
 struct speciesrow {
     steparray engine::*step;
@@ -86,7 +56,7 @@ void showtitle(chart& c)
 }
 
 // The value axis with its title shown and its tick labels in `pattern`, the legend at the right.
-void formatvalueaxis(chart& c, const char* pattern)
+void formatvalueaxis(chart& c, std::string_view pattern)
 {
     c.axis(-3).pattern = pattern;
     c.axis(-3).titleon = true;
@@ -151,8 +121,26 @@ void frmgraphresult::formunload()
 
 void frmgraphresult::clearplots()
 {
-    for (plotarray* a : {&vph, &vli, &vri, &vpsi, &vdfi, &vme, &vai, &vlr, &vsl, &vh2co3, &vhco3, &vco3})
+    for (plotarray* a : {&vph, &vh2co3, &vhco3, &vco3})
         a->fill(std::nullopt);
+    for (plotarray& a : vindex)
+        a.fill(std::nullopt);
+}
+
+std::vector<std::string> frmgraphresult::indexlist()
+{
+    std::vector<std::string> items;
+    for (indexid id : listorder)
+        items.emplace_back(indexdefof(id).listtext);
+    return items;
+}
+
+const indexdef* frmgraphresult::chosenindex()
+{
+    const int k = Cmbin().listindex();
+    if (k < 0 || k >= static_cast<int>(listorder.size()))
+        return nullptr;
+    return &indexdefof(listorder[static_cast<std::size_t>(k)]);
 }
 
 chart& frmgraphresult::currentchart()
@@ -243,12 +231,11 @@ void frmgraphresult::cmdaddsp_Click()
 
 void frmgraphresult::Cmbin_Click()
 {
-    const int k = Cmbin().listindex();
-    if (k < 0 || k >= static_cast<int>(std::size(indexrows)))
+    const indexdef* d = chosenindex();
+    if (!d)
         return;
-    const indexrow& row = indexrows[k];
 
-    if (k == lrposition) {
+    if (d->id == indexid::lr) {
         // The Larson-Skold index needs chloride and sulphate; the chart is drawn either way.
         const std::string prefix = options.islr ? "" : "select Larson-scold index in options window and";
         if (mainform.txtso4().text().empty() || mainform.txtcl().text().empty())
@@ -256,14 +243,14 @@ void frmgraphresult::Cmbin_Click()
     }
     space.refresh();
     if (objseries[0])
-        objseries[0]->name = row.series;
+        objseries[0]->name = d->series;
     drawindex();
     if (objlabels[0]) {
-        objlabels[0]->pattern = row.labelpattern;
+        objlabels[0]->pattern = d->labelpattern;
         // The font name is assigned from a string: GCC 12 at -O3 takes the copy of the bare literal
         // for an overlapping one.
-        if (k == meposition)
-            objlabels[0]->font.name = std::string("3");
+        if (!d->labelfont.empty())
+            objlabels[0]->font.name = std::string(d->labelfont);
     }
     formatxaxis();
     chkdatalabel().setenabled(true);
@@ -275,20 +262,19 @@ void frmgraphresult::Cmbin_Click()
 
 void frmgraphresult::drawindex()
 {
-    const int k = Cmbin().listindex();
-    if (k < 0 || k >= static_cast<int>(std::size(indexrows)))
+    const indexdef* d = chosenindex();
+    if (!d)
         return;
-    const indexrow& row = indexrows[k];
     chart& c = currentchart();
-    plotpoints(objseries[0], this->*row.plot, mainform.eng.*row.step, stepcount());
+    plotpoints(objseries[0], indexplot(d->id), mainform.eng.*d->values, stepcount());
     if (Cmbx().listindex() == 0) {
         showtitle(c);
-        c.titletext = row.title;
+        c.titletext = d->charttitle;
         c.axis(-3).titleon = true;
-        c.axis(-3).titletext = row.axistitle;
+        c.axis(-3).titletext = d->axistitle;
     }
     setcharttype();
-    formatvalueaxis(c, row.axispattern);
+    formatvalueaxis(c, d->axispattern);
     finish();
 }
 

@@ -10,6 +10,7 @@
 // afresh with one empty chart with a light-yellow plot area.
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "chartspace.h"
 #include "engine.h"
 #include "forms.h"
+#include "indexdef.h"
 #include "palette.h"
 
 class frmMain;
@@ -50,8 +52,11 @@ public:
     std::array<chartseries*, 4> objseries{};
     std::array<labelset*, 4> objlabels{};
 
-    // The categories (pH), the eight indices and the three species (mol/L).
-    plotarray vph{}, vli{}, vri{}, vpsi{}, vdfi{}, vme{}, vai{}, vlr{}, vsl{}, vh2co3{}, vhco3{}, vco3{};
+    // The categories (pH), the indices by indexid and the three species (mol/L).
+    plotarray vph{};
+    std::array<plotarray, indexcount> vindex{};
+    plotarray vh2co3{}, vhco3{}, vco3{};
+    plotarray& indexplot(indexid id) { return vindex[static_cast<std::size_t>(id)]; }
 
     // The file of the last GIF export; empty until one.
     std::string giffile;
@@ -86,9 +91,7 @@ public:
                                 .fore = colnavy, .enabled = false});
     TW_CONTROL(label, lblin, {.container = "fraseri", .caption = "Indices :", .left = 240, .top = 360, .width = 735,
                               .height = 255, .enabled = false});
-    TW_CONTROL(combobox, Cmbin, combo("fraseri", 360, {"LI index", "SI index", "PSI index", "DFI index", "ME index",
-                                                       "AI index", "LR index", "SL index"},
-                                      2, false));
+    TW_CONTROL(combobox, Cmbin, combo("fraseri", 360, indexlist(), 2, false));
     TW_CONTROL(label, lblspecies, {.container = "fraseri", .caption = "Species :", .left = 240, .top = 720,
                                    .width = 735, .height = 255, .enabled = false});
     TW_CONTROL(combobox, cmbspecies, combo("fraseri", 720, {"Carbonate Species"}, 4, false));
@@ -170,6 +173,15 @@ protected:
     void formunload() override;
 
 private:
+    // The indices in the order of the index list, which is not the order of their descriptions.
+    static constexpr indexorder listorder{indexid::li, indexid::ri, indexid::psi, indexid::dfi,
+                                          indexid::me, indexid::ai, indexid::lr,  indexid::sl};
+    static_assert(isorder(listorder));
+    // The list's entries.
+    static std::vector<std::string> indexlist();
+    // The description of the index chosen in the list, or null while none is.
+    const indexdef* chosenindex();
+
     static inline const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
     // A pale-yellow combo box 1455 x 315 at Left 1080.
     static design combo(const char* container, double top, std::vector<std::string> items, int tab, bool enabled)

@@ -15,25 +15,8 @@ frmresult::frmresult(windows& sys, frmMain& m, const activityflags& a, const frm
     : form(sys, "frmresult"), mainform(m), activity(a), options(o), more(mw), enterper(e)
 {
     on(cmdmore.name(), "click", [this] { cmdmore_Click(); });
-    const std::pair<indexid, void (frmresult::*)()> interpretations[] = {
-        {indexid::li, &frmresult::cmdlan_Click},  {indexid::ri, &frmresult::cmdri_Click},
-        {indexid::psi, &frmresult::cmdpor_Click}, {indexid::ai, &frmresult::cmdai_Click},
-        {indexid::dfi, &frmresult::cmddfi_Click}, {indexid::lr, &frmresult::cmdlr_Click},
-        {indexid::me, &frmresult::cmdme_Click},   {indexid::sl, &frmresult::cmdsl_Click},
-    };
-    for (const auto& [id, handler] : interpretations)
-        on(indexdefof(id).button, "click", [this, h = handler] { (this->*h)(); });
-}
-
-std::vector<const indexdef*> frmresult::byplace()
-{
-    std::vector<const indexdef*> defs;
     for (const indexdef& d : indexdefs())
-        defs.push_back(&d);
-    std::sort(defs.begin(), defs.end(), [](const indexdef* a, const indexdef* b) {
-        return std::pair(a->column, a->row) < std::pair(b->column, b->row);
-    });
-    return defs;
+        on(std::string(d.button), "click", [this, id = d.id] { interpret(id); });
 }
 
 namespace {
@@ -110,23 +93,17 @@ void frmresult::showresults()
 {
     printdata();
 
-    const engine& e = mainform.eng;
-    colourbutton(*this, e, indexid::li);
-    colourbutton(*this, e, indexid::ri);
-    colourbutton(*this, e, indexid::psi);
-    if (options.islr) {
-        colourbutton(*this, e, indexid::lr);
-    } else {
-        // Not selected: the value is withdrawn; the button keeps the colour it had.
-        indexbox(indexid::lr).settext("");
-        indexbox(indexid::lr).setenabled(false);
-        indexlabel(indexid::lr).setenabled(false);
-        indexbutton(indexid::lr).setenabled(false);
+    for (indexid id : places) {
+        if (id == indexid::lr && !options.islr) {
+            // Not selected: the value is withdrawn; the button keeps the colour it had.
+            indexbox(id).settext("");
+            indexbox(id).setenabled(false);
+            indexlabel(id).setenabled(false);
+            indexbutton(id).setenabled(false);
+        } else {
+            colourbutton(*this, mainform.eng, id);
+        }
     }
-    colourbutton(*this, e, indexid::ai);
-    colourbutton(*this, e, indexid::dfi);
-    colourbutton(*this, e, indexid::sl);
-    colourbutton(*this, e, indexid::me);
 
     if (iscompact(svc().screen())) {
         settop(1995);
@@ -203,44 +180,11 @@ void frmresult::interpret(indexid id)
     if (!w.visible())
         placeinterpretation();
     w.show();
-    w.setcaption(d.interpcaption);
+    w.setcaption(std::string(d.interpcaption));
     // No row decides a value that is not a number: the window keeps its colour and the last text.
     if (const interprow* row = decidingrow(id, measuredvalue(d, mainform.eng))) {
         w.setbackcolor(row->back);
         interptext = windowtext(*row);
     }
     w.Text1().settext(interptext);
-}
-
-void frmresult::cmdlan_Click()
-{
-    interpret(indexid::li);
-}
-void frmresult::cmdri_Click()
-{
-    interpret(indexid::ri);
-}
-void frmresult::cmdpor_Click()
-{
-    interpret(indexid::psi);
-}
-void frmresult::cmdai_Click()
-{
-    interpret(indexid::ai);
-}
-void frmresult::cmddfi_Click()
-{
-    interpret(indexid::dfi);
-}
-void frmresult::cmdlr_Click()
-{
-    interpret(indexid::lr);
-}
-void frmresult::cmdme_Click()
-{
-    interpret(indexid::me);
-}
-void frmresult::cmdsl_Click()
-{
-    interpret(indexid::sl);
 }

@@ -5,6 +5,7 @@
 // equilibrium data. It fills, shows and clears itself for the main window's Calculate, Show
 // results and Clear.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,9 @@ public:
     // clang-format on
 
     // An index's label, value box and interpretation button, by the names its indexdef gives.
-    label& indexlabel(indexid id) { return ctl<label>(indexdefof(id).label); }
-    textbox& indexbox(indexid id) { return ctl<textbox>(indexdefof(id).box); }
-    button& indexbutton(indexid id) { return ctl<button>(indexdefof(id).button); }
+    label& indexlabel(indexid id) { return ctl<label>(std::string(indexdefof(id).label)); }
+    textbox& indexbox(indexid id) { return ctl<textbox>(std::string(indexdefof(id).box)); }
+    button& indexbutton(indexid id) { return ctl<button>(std::string(indexdefof(id).button)); }
 
     // Fills this window and the equilibrium-data window from element 0 of the step arrays and the
     // engine's equilibrium values, loading them hidden when they are not loaded. Enables what it
@@ -76,17 +77,7 @@ public:
     // The window's handlers, wired in the constructor.
     // "&More results": fills both result windows again and shows the equilibrium data.
     void cmdmore_Click();
-    // The interpretation buttons.
-    void cmdlan_Click();
-    void cmdri_Click();
-    void cmdpor_Click();
-    void cmdai_Click();
-    void cmddfi_Click();
-    void cmdlr_Click();
-    void cmdme_Click();
-    void cmdsl_Click();
-
-    // What every interpretation button does for its index: disables Calculate, shows the
+    // The click of an index's interpretation button: disables Calculate, shows the
     // interpretation window with the index's caption, and gives it the colour and text of the
     // row that decides element 0 of the index's step array.
     void interpret(indexid id);
@@ -108,45 +99,55 @@ protected:
     }
 
 private:
-    // The indices by their places in this window: the left column top to bottom, then the right.
-    static std::vector<const indexdef*> byplace();
+    // The indices by their places: the left column top to bottom, then the right, each column
+    // as many rows as half the indices fill; the frames hold four. Show results colours the
+    // buttons in this order too.
+    static constexpr indexorder places{indexid::li, indexid::ri,  indexid::psi, indexid::lr,
+                                       indexid::ai, indexid::dfi, indexid::sl,  indexid::me};
+    static_assert(isorder(places));
+    static constexpr std::size_t placerows = (indexcount + 1) / 2;
 
     // In fraindex, per index at its place: a label 255 high left of its 1095 x 285 value box, rows
-    // at Top 360, 720, 1080 and 1440; the left column's labels 1140 wide at Left 360 with their
-    // boxes at 1560, the right column's 1500 wide at 3360 with their boxes at 4920.
+    // 360 apart from Top 360; the left column's labels 1140 wide at Left 360 with their boxes at
+    // 1560, the right column's 1500 wide at 3360 with their boxes at 4920. The boxes are tab stops
+    // 1 on, in the order of the places.
     static std::vector<design> valuerows()
     {
         std::vector<design> rows;
-        for (const indexdef* d : byplace()) {
-            const bool right = d->column == 1;
-            const double top = 360.0 * d->row;
-            rows.push_back(namedrow(d->label, labelrow("fraindex", d->labelcaption, right ? 3360 : 360, top,
-                                                       right ? 1500 : 1140, 255, false)));
-            rows.push_back(namedrow(
-                d->box, boxrow("fraindex", right ? 4920 : 1560, top, 1095, 285, 4 * d->column + d->row, false)));
+        for (std::size_t p = 0; p < indexcount; ++p) {
+            const indexdef& d = indexdefof(places[p]);
+            const bool right = p >= placerows;
+            const double top = 360.0 * static_cast<double>(p % placerows + 1);
+            rows.push_back(
+                namedrow(std::string(d.label), labelrow("fraindex", std::string(d.labelcaption), right ? 3360 : 360,
+                                                        top, right ? 1500 : 1140, 255, false)));
+            rows.push_back(namedrow(std::string(d.box), boxrow("fraindex", right ? 4920 : 1560, top, 1095, 285,
+                                                               static_cast<int>(1 + p), false)));
         }
         return rows;
     }
 
-    // In frainter, per index at its place: its interpretation button, 2055 x 375, rows at Top 720,
-    // 1200, 1680 and 2160, columns at Left 600 and 3960. Graphical, so that its background shows;
-    // it starts in the button face colour.
+    // In frainter, per index at its place: its interpretation button, 2055 x 375, rows 480 apart
+    // from Top 720, columns at Left 600 and 3960, tab stops after the value boxes in the same
+    // order. Graphical, so that its background shows; it starts in the button face colour.
     static std::vector<design> buttonrows()
     {
         std::vector<design> rows;
-        for (const indexdef* d : byplace())
-            rows.push_back({.name = d->button,
+        for (std::size_t p = 0; p < indexcount; ++p) {
+            const indexdef& d = indexdefof(places[p]);
+            rows.push_back({.name = std::string(d.button),
                             .kind = ctlkind::button,
                             .container = "frainter",
-                            .caption = d->buttoncaption,
-                            .left = d->column == 1 ? 3960.0 : 600.0,
-                            .top = 720.0 + 480 * (d->row - 1),
+                            .caption = std::string(d.buttoncaption),
+                            .left = p >= placerows ? 3960.0 : 600.0,
+                            .top = 720.0 + 480.0 * static_cast<double>(p % placerows),
                             .width = 2055,
                             .height = 375,
-                            .tab = 8 + 4 * d->column + d->row,
+                            .tab = static_cast<int>(1 + indexcount + p),
                             .back = colbuttonface,
                             .enabled = false,
                             .graphical = true});
+        }
         return rows;
     }
 };

@@ -90,27 +90,22 @@ const producertexts& textsof(reportform p)
     return save;
 }
 
-// The report's own part of each index, in the report's order (which differs from the results
-// window's): what stands before the value in its row, and the title of its interpretation block.
-struct reportindex {
-    indexid id;
-    std::string row;
-    std::string title;
-};
+// The report's order of the indices, for their value rows and their interpretation blocks.
+constexpr indexorder reportorder{indexid::li,  indexid::ri, indexid::psi, indexid::ai,
+                                 indexid::dfi, indexid::lr, indexid::me,  indexid::sl};
+static_assert(isorder(reportorder));
 
-const std::vector<reportindex>& reportindices()
+// An index's value row up to its value: its lead, its name 14 blanks in, and the dash in the
+// same column for every name.
+std::string valuerow(const indexdef& d)
 {
-    static const std::vector<reportindex> rows{
-        {indexid::li, "  \n" + blanks(14) + " LI" + blanks(15) + "-" + blanks(11), " Langelier index(LI):"},
-        {indexid::ri, "  \n" + blanks(14) + " RI" + blanks(15) + "-" + blanks(11), " Stability index(Ryznar index):"},
-        {indexid::psi, "\n" + blanks(14) + " PSI" + blanks(14) + "-" + blanks(11), " Puckorius index :"},
-        {indexid::ai, "\n" + blanks(14) + " AI" + blanks(15) + "-" + blanks(11), " Aggressiveness index(AI) :"},
-        {indexid::dfi, "\n" + blanks(14) + " DFI" + blanks(14) + "-" + blanks(11), " Driving Force index(DFI) :"},
-        {indexid::lr, "\n" + blanks(14) + " LR" + blanks(15) + "-" + blanks(11), " Larson & Scold index (LR) :"},
-        {indexid::me, "\n" + blanks(14) + " ME" + blanks(15) + "-" + blanks(11), " Momentary Excess index(ME) :"},
-        {indexid::sl, "\n" + blanks(14) + " SL" + blanks(15) + "-" + blanks(11), " Carbonate Saturation Level index :"},
-    };
-    return rows;
+    std::string text(d.reportlead);
+    text += blanks(14);
+    text += d.reportname;
+    text += blanks(18 - static_cast<int>(d.reportname.size()));
+    text += "-";
+    text += blanks(11);
+    return text;
 }
 
 // Where the report words an interpretation line with other blanks than the interpretation window.
@@ -216,10 +211,10 @@ void writereport(const reportdata& d, reportform producer, reportsink& sink)
         false);
 
     bool any = false;
-    for (const reportindex& r : reportindices())
-        if (d.selected[static_cast<std::size_t>(r.id)]) {
+    for (indexid id : reportorder)
+        if (d.selected[static_cast<std::size_t>(id)]) {
             any = true;
-            say(r.row + reportnumber(d.value[static_cast<std::size_t>(r.id)]));
+            say(valuerow(indexdefof(id)) + reportnumber(d.value[static_cast<std::size_t>(id)]));
         }
     if (!any) {
         say("\n" + blanks(14) + p.noindex1);
@@ -228,12 +223,15 @@ void writereport(const reportdata& d, reportform producer, reportsink& sink)
     say("\n" + blanks(12) + rule(p.closingrule) + "\n", false);
     say("\n" + blanks(2) + " Corrosion indices interpertation:");
 
-    for (const reportindex& r : reportindices()) {
-        if (!d.selected[static_cast<std::size_t>(r.id)])
+    for (indexid id : reportorder) {
+        if (!d.selected[static_cast<std::size_t>(id)])
             continue;
-        say(std::string("\n") + blanks(5) + r.title);
+        std::string title = "\n";
+        title += blanks(5);
+        title += indexdefof(id).reporttitle;
+        say(title);
         // Its value was written above, so it is finite and exactly one row of the index holds.
-        if (const interprow* row = decidingrow(r.id, d.value[static_cast<std::size_t>(r.id)]))
+        if (const interprow* row = decidingrow(id, d.value[static_cast<std::size_t>(id)]))
             say(rowtext(*row));
     }
 }

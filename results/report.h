@@ -56,8 +56,8 @@ struct reportdata {
     // The full analysis's ions, written under Lewis only.
     std::string k, na, zn, al, fe, mn, cl, f, no3, no2, so4, co3, hco3;
     // By indexid.
-    std::array<bool, 8> selected{};
-    std::array<double, 8> value{};
+    std::array<bool, indexcount> selected{};
+    std::array<double, indexcount> value{};
 };
 
 // Writes the whole report of `data` to the sink in the texts of `producer`.

@@ -88,8 +88,8 @@ TEST_F(FocusTest, EachWindowOpensWithTheFocusOnItsFirstTabStop)
         {"chart", [](program& a) -> form& { return a.graph; }, [](program& a) { a.graph.show(); }, "cmdsave"},
         {"options", [](program& a) -> form& { return a.options; }, [](program& a) { a.options.open(); }, "tbsOptions"},
         {"ionic strength", [](program& a) -> form& { return a.ionic; }, [](program& a) { a.ionic.show(); }, "optlang"},
-        {"interpretation", [](program& a) -> form& { return a.enterper; }, [](program& a) { a.result.cmdlan_Click(); },
-         "Text1"},
+        {"interpretation", [](program& a) -> form& { return a.enterper; },
+         [](program& a) { a.result.interpret(indexid::li); }, "Text1"},
     };
     for (const opening& w : windows) {
         SCOPED_TRACE(w.name);

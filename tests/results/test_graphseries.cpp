@@ -14,7 +14,7 @@ namespace {
 struct indexcase {
     const char* listtext;
     steparray engine::*step;
-    plotarray frmgraphresult::*plot;
+    indexid id;
     const char* series;
     const char* title;
     const char* axistitle;
@@ -25,21 +25,17 @@ struct indexcase {
 
 // In the order of the index list.
 const indexcase indexcases[] = {
-    {"LI index", &engine::li, &frmgraphresult::vli, "LI index", "Langelier index", "LI index", "0.000", "0.00E-00", ""},
-    {"SI index", &engine::ri, &frmgraphresult::vri, "RI index", "Stability index(Ryznar index)", "SI index", "0.000",
-     "0.00E-00", ""},
-    {"PSI index", &engine::psi, &frmgraphresult::vpsi, "PSI index", "Puckorius index", "PSI index", "0.000", "0.00E-00",
+    {"LI index", &engine::li, indexid::li, "LI index", "Langelier index", "LI index", "0.000", "0.00E-00", ""},
+    {"SI index", &engine::ri, indexid::ri, "RI index", "Stability index(Ryznar index)", "SI index", "0.000", "0.00E-00",
      ""},
-    {"DFI index", &engine::dfi, &frmgraphresult::vdfi, "DFI index", "Driving force index", "DFI index", "0.00E-00",
-     "0.00E-00", ""},
-    {"ME index", &engine::me, &frmgraphresult::vme, "ME index", "Momentary Excess", "ME index", "0.00E-00", "0.00E-00 ",
-     "3"},
-    {"AI index", &engine::ai, &frmgraphresult::vai, "AI index", "Aggressiveness Index", "AI index", "0.000", "0.00E-00",
+    {"PSI index", &engine::psi, indexid::psi, "PSI index", "Puckorius index", "PSI index", "0.000", "0.00E-00", ""},
+    {"DFI index", &engine::dfi, indexid::dfi, "DFI index", "Driving force index", "DFI index", "0.00E-00", "0.00E-00",
      ""},
-    {"LR index", &engine::lr, &frmgraphresult::vlr, "LR index", "Larson and Skold Index", "LR index", "0.000",
-     "0.00E-00", ""},
-    {"SL index", &engine::sl, &frmgraphresult::vsl, "SL index", "Saturation Level index", "SL index", "0.00E+00",
-     "0.00E+00 ", ""},
+    {"ME index", &engine::me, indexid::me, "ME index", "Momentary Excess", "ME index", "0.00E-00", "0.00E-00 ", "3"},
+    {"AI index", &engine::ai, indexid::ai, "AI index", "Aggressiveness Index", "AI index", "0.000", "0.00E-00", ""},
+    {"LR index", &engine::lr, indexid::lr, "LR index", "Larson and Skold Index", "LR index", "0.000", "0.00E-00", ""},
+    {"SL index", &engine::sl, indexid::sl, "SL index", "Saturation Level index", "SL index", "0.00E+00", "0.00E+00 ",
+     ""},
 };
 
 } // namespace
@@ -90,7 +86,7 @@ TEST_F(graphtest, EachIndexIsDrawnWithItsNamesPatternsAndSweepValues)
 
         EXPECT_TRUE(s.valuesbound);
         EXPECT_TRUE(holdspoints(s.values, eng().*c.step, n));
-        EXPECT_TRUE(holdspoints(g().*c.plot, eng().*c.step, n));
+        EXPECT_TRUE(holdspoints(g().indexplot(c.id), eng().*c.step, n));
         EXPECT_TRUE(s.categoriesbound);
         EXPECT_TRUE(holdspoints(s.categories, eng().ph, n)) << "element 0, the measured pH, is never plotted";
         EXPECT_EQ(s.type, charttype::defaulttype);
@@ -265,7 +261,7 @@ TEST_F(graphtest, RemoveGivesANewEmptyChartAndTheChoiceAgain)
         ++clicks;
         g().chkdatalabel_Click();
     });
-    const plotarray kept = g().vli;
+    const plotarray kept = g().indexplot(indexid::li);
 
     g().cmdremove().click();
 
@@ -292,7 +288,7 @@ TEST_F(graphtest, RemoveGivesANewEmptyChartAndTheChoiceAgain)
     EXPECT_EQ(g().chkdatalabel().value(), 0);
     EXPECT_EQ(clicks, 1) << "unchecking by the window raises the box's click";
 
-    EXPECT_EQ(g().vli, kept) << "plot arrays are kept";
+    EXPECT_EQ(g().indexplot(indexid::li), kept) << "plot arrays are kept";
     EXPECT_EQ(g().Cmbx().listindex(), 0);
     EXPECT_EQ(g().Cmochart().listindex(), 1);
 }
@@ -369,14 +365,15 @@ TEST_F(graphtest, ChoosingTheXCategoryEmptiesThePlotArraysButNotTheChart)
     g().cmdaddsp().click();
     g().cmbspecies().setlistindex(0);
     const std::string drawn = describe(g().space);
-    ASSERT_FALSE(allnull(g().vli));
+    ASSERT_FALSE(allnull(g().indexplot(indexid::li)));
 
     sweep(0);
     g().Cmbx().setlistindex(0);
 
-    for (const plotarray* a : {&g().vph, &g().vli, &g().vri, &g().vpsi, &g().vdfi, &g().vme, &g().vai, &g().vlr,
-                               &g().vsl, &g().vh2co3, &g().vhco3, &g().vco3})
+    for (const plotarray* a : {&g().vph, &g().vh2co3, &g().vhco3, &g().vco3})
         EXPECT_TRUE(allnull(*a));
+    for (const plotarray& a : g().vindex)
+        EXPECT_TRUE(allnull(a));
     EXPECT_EQ(shown().left.ticksize, 7);
     EXPECT_TRUE(g().cmdaddin().enabled());
     EXPECT_TRUE(g().cmdaddsp().enabled());
@@ -391,7 +388,7 @@ TEST_F(graphtest, BeforeAnySweepTheChartsHoldNoPoints)
 {
     sweep(0);
     drawindexat(0);
-    EXPECT_TRUE(allnull(g().vli));
+    EXPECT_TRUE(allnull(g().indexplot(indexid::li)));
     EXPECT_TRUE(allnull(g().vph));
     EXPECT_TRUE(shown().series.front().valuesbound);
     EXPECT_TRUE(allnull(shown().series.front().values));

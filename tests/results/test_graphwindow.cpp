@@ -149,7 +149,7 @@ TEST_F(graphtest, LoadingMakesOneEmptyLightYellowChart)
     EXPECT_EQ(g().objchart, &g().space.charts.front());
     EXPECT_EQ(shown().plotfill, lightyellow);
     EXPECT_TRUE(shown().series.empty());
-    for (const plotarray* a : {&g().vph, &g().vli, &g().vco3})
+    for (const plotarray* a : {&g().vph, &g().indexplot(indexid::li), &g().vco3})
         EXPECT_TRUE(allnull(*a));
 }
 
@@ -164,7 +164,7 @@ TEST_F(graphtest, ClosingDiscardsTheStateAndGraphShowsTheDesignAgain)
     EXPECT_FALSE(g().loaded());
     EXPECT_TRUE(g().space.charts.empty());
     EXPECT_EQ(g().objchart, nullptr);
-    EXPECT_TRUE(allnull(g().vli));
+    EXPECT_TRUE(allnull(g().indexplot(indexid::li)));
 
     clickgraph();
     ASSERT_TRUE(g().visible());
@@ -177,7 +177,7 @@ TEST_F(graphtest, ClosingDiscardsTheStateAndGraphShowsTheDesignAgain)
     EXPECT_EQ(shown().plotfill, lightyellow);
     EXPECT_TRUE(shown().series.empty());
     EXPECT_TRUE(allnull(g().vph));
-    EXPECT_TRUE(allnull(g().vli));
+    EXPECT_TRUE(allnull(g().indexplot(indexid::li)));
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(g().objseries[i], nullptr);
 }
