@@ -81,7 +81,7 @@ void frmMain::checkready(textbox& box)
     auto gate = [this](bool isfilled, bool disablecalc) {
         if (!isfilled)
             return;
-        setstate(streadytoread);
+        setstate(workstate::readytoread);
         cmdread().setenabled(true);
         if (disablecalc)
             cmdcalc().setenabled(false);
@@ -114,7 +114,7 @@ void frmMain::checkready(textbox& box)
         const bool lr = options.islr;
         if (name == "txtec" && lr) {
             if (filled(*this, russet))
-                setstate(streadytoread);
+                setstate(workstate::readytoread);
             gate(filled(*this, ruslrset), true);
         } else if (lr && name != "txttds") {
             gate(filled(*this, ruslrset), true);
@@ -126,10 +126,10 @@ void frmMain::checkready(textbox& box)
 
 void frmMain::edittail()
 {
-    const std::string s = state();
-    if (s == streadytocalc) {
+    const workstate s = stage();
+    if (s == workstate::readytocalc) {
         cmdcalc().setenabled(false);
-    } else if (s == stanalysed) {
+    } else if (s == workstate::analysed) {
         cmdread().setenabled(true);
         cmdcalc().setenabled(false);
         mnusettingis().setenabled(true);
@@ -322,7 +322,7 @@ void stepdone(frmMain& m)
 {
     m.cmdclear().setenabled(true);
     m.cmdshow().setenabled(true);
-    m.setstate(stanalysed);
+    m.setstate(workstate::analysed);
     if (m.options.sweepon())
         m.enablegraph(true);
     m.tbToolBar().setbuttonenabled(frmMain::tbsave, true);
@@ -426,15 +426,15 @@ void frmMain::cmdread_Click()
         const bool ok = verdict == accuracyverdict::accepted;
         cmdaccuracy().setbackcolor(ok ? colgreen : colred);
         cmdaccuracy().setenabled(true);
-        setstate(ok ? staccurate : stinaccurate);
+        setstate(ok ? workstate::accurate : workstate::inaccurate);
     }
     refreshaccuracy(*this);
 
     if (eng.accuracyok) {
         cmdcalc().setenabled(true);
-        setstate(streadytocalc);
+        setstate(workstate::readytocalc);
     } else {
-        setstate(strejected);
+        setstate(workstate::rejected);
     }
 }
 

@@ -83,7 +83,20 @@ void frmMain::compactlayout()
 // Relative file names (the report, the chart picture) then resolve next to the program.
 void frmMain::formload()
 {
+    stage_ = workstate::entering; // the status bar starts again from its design text
     svc().setcurrentfolder(svc().programfolder());
+}
+
+void frmMain::setstate(workstate s)
+{
+    sbStatusBar().setpaneltext(1, std::string(textof(s)));
+    stage_ = s;
+}
+
+void frmMain::setstate(const std::string& text)
+{
+    sbStatusBar().setpaneltext(1, text);
+    stage_ = stateof(text);
 }
 
 void frmMain::formunload()
@@ -230,7 +243,7 @@ void frmMain::mnuFileNew_Click()
     cmdclear().setenabled(false);
     cmdshow().setenabled(false);
     cmdaccuracy().setbackcolor(colbuttonface);
-    setstate(stenteringnew);
+    setstate(workstate::enteringnew);
     txtt().setfocus();
 
     fraaccuracy().setenabled(false);
@@ -282,5 +295,5 @@ void frmMain::cmdclear_Click()
     }
     cmdaccuracy().setbackcolor(colbuttonface);
     cmdshow().setenabled(false);
-    setstate(stentering);
+    setstate(workstate::entering);
 }
