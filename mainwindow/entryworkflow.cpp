@@ -538,8 +538,9 @@ void frmMain::cmdcalc_Click()
     try {
         for (int point = 1; point <= std::min(n, lastelement); ++point)
             eng.sweeppoint(static_cast<int16_t>(point), in);
-    } catch (const std::exception&) {
-        // Any fault in a point: the points before it stand and the window keeps its results.
+    } catch (const calcfault&) {
+        // A calculation fault in a point: the points before it stand and the window keeps its
+        // results.
         return svc().msgbox(sweeptrap, msgicon::information, apptitle);
     }
     if (n > lastelement)

@@ -1,7 +1,7 @@
 // The main window's wiring, its compact layout, load and closing, its menu and toolbar commands,
 // New and Clear, and the commands it hands to the windows above it. The entry workflow's handlers
 // (the boxes' checks, the Read Data gate, Read Data and Calculate) live in entryworkflow.cpp.
-#include <exception>
+#include <stdexcept>
 #include <vector>
 
 #include "frmAbout.h"
@@ -187,14 +187,16 @@ void frmMain::mnuFilePrint_Click()
 
 namespace {
 
-// The toolbar's New, Sample and Graph report no failure: one that arises inside the command ends
-// it there, keeps what was already done, and goes no further than the click. The same commands
-// from the File menu let it through.
+// The toolbar's New, Sample and Graph report no failure of the window system (a
+// std::runtime_error, platformfailure among them): it ends the command there, keeps what was
+// already done, and goes no further than the click; the same commands from the File menu let it
+// through. A std::logic_error (a control of the wrong kind, a name that is not there) is a fault
+// of the program and goes on to the boundary that shows it.
 template <class F> void quietly(F&& f)
 {
     try {
         f();
-    } catch (const std::exception&) {
+    } catch (const std::runtime_error&) {
     }
 }
 

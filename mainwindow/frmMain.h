@@ -288,8 +288,8 @@ public:
     // handler checks nothing: whatever enabled button is clicked, its command runs. New is
     // File > New; Sample is File > Properties; Graph shows the chart window and, on an 800 x 600
     // screen, places it at Top 1005, Left 750 at every click; Save and Print write the report in
-    // the toolbar's texts. A failure inside New, Sample or either step of Graph is dropped without
-    // a message and leaves what was done before it in effect.
+    // the toolbar's texts. A failure of the window system inside New, Sample or either step of
+    // Graph is dropped without a message and leaves what was done before it in effect.
     void tbToolBar_ButtonClick(const std::string& key);
 
     // The entry workflow (entryworkflow.cpp). Entry validation, one handler per box.
