@@ -173,8 +173,8 @@ public:
     // calculation of the last measuredstep (with its ct and its constants),
     // initialph = incrementph + ph[point]. The caller sets initialph, incrementph and stepnum,
     // runs point = 1..n after measuredstep, and afterwards istep holds the last point computed.
-    // Faults as calcindices; throws std::out_of_range after writing istep and before touching
-    // any array when point is outside 1..140, so a sweep trap catches std::exception.
+    // Faults as calcindices. A point outside 1..140 is the caller's error: std::out_of_range after
+    // writing istep and before touching any array.
     void sweeppoint(int16_t point, const stepinputs& in);
 
 private:

@@ -46,12 +46,67 @@ void entrychange(frmMain& m, textbox& box, boxrole role)
         m.checkempty(box);
 }
 
-// The readiness gates: the boxes each ionic-strength equation needs before Read Data.
+// The readiness gates: the boxes each ionic-strength equation needs before Read Data, with and
+// without the sulphate and chloride of the Larson-Skold ratio.
 constexpr ctlnames lewisset = {"txtt", "txtph", "txtalk", "txtca"};
 constexpr ctlnames langset = {"txtt", "txtph", "txtalk", "txtca", "txttds"};
 constexpr ctlnames langlrset = {"txtt", "txtph", "txtalk", "txtca", "txttds", "txtcl", "txtso4"};
 constexpr ctlnames russet = {"txtt", "txtph", "txtalk", "txtca", "txtec"};
 constexpr ctlnames ruslrset = {"txtt", "txtph", "txtalk", "txtca", "txtec", "txtcl", "txtso4"};
+
+enum class equation { lewis, lang, rus };
+
+// The gate a changed required box opens, by the equation in force and the applied Larson-Skold
+// selection: the set it waits for when the box is one of T, pH, alkalinity and calcium (`base`),
+// the dissolved solids, the conductivity, or sulphate and chloride; `nogate`, that box opens none.
+// Once the set is filled the state becomes readytoread and Read Data is enabled. Sulphate and
+// chloride run checkready's Larson-Skold step before their column.
+struct gaterow {
+    equation eq;
+    bool lr;
+    const ctlnames *base, *tds, *ec, *anion;
+    bool ownbox;  // the changed box is waited for too; Langelier LR waits for the six others
+    bool calcoff; // an opened gate disables Calculate as well; never under Langelier
+};
+
+constexpr const ctlnames* nogate = nullptr;
+
+// clang-format off
+constexpr gaterow gates[] = {
+    // equation       lr     base        tds         ec          anion       ownbox calcoff
+    {equation::lewis, false, &lewisset,  nogate,     nogate,     nogate,     true,  true},
+    {equation::lewis, true,  &lewisset,  nogate,     nogate,     nogate,     true,  true},
+    {equation::lang,  false, &langset,   &langset,   nogate,     nogate,     true,  false},
+    {equation::lang,  true,  &langlrset, &langlrset, nogate,     nogate,     false, false},
+    {equation::rus,   false, &russet,    &russet,    &russet,    &russet,    true,  true},
+    {equation::rus,   true,  &ruslrset,  &russet,    &ruslrset,  &ruslrset,  true,  true},
+};
+// clang-format on
+
+// The row in force. The flags are tested in this order; while the ionic-strength dialog's OK
+// rewrites them, a box it empties may find none set, and then opens no gate.
+const gaterow* gatefor(const ionicflags& f, bool lr)
+{
+    if (!f.islewis && !f.islang && !f.isrus)
+        return nullptr;
+    const equation eq = f.islewis ? equation::lewis : f.islang ? equation::lang : equation::rus;
+    for (const gaterow& g : gates)
+        if (g.eq == eq && g.lr == lr)
+            return &g;
+    return nullptr;
+}
+
+// The set a box's change waits for under `g`.
+const ctlnames* waitsfor(const gaterow& g, const std::string& box)
+{
+    if (box == "txttds")
+        return g.tds;
+    if (box == "txtec")
+        return g.ec;
+    if (box == "txtcl" || box == "txtso4")
+        return g.anion;
+    return g.base;
+}
 
 } // namespace
 
@@ -78,58 +133,43 @@ bool frmMain::checkentry(textbox& box)
 void frmMain::checkready(textbox& box)
 {
     const std::string& name = box.name();
-    auto gate = [this](bool isfilled, bool disablecalc) {
-        if (!isfilled)
+    auto open = [this](ctlnames boxes, bool calcoff, std::string_view except = {}) {
+        if (!filled(*this, boxes, except))
             return;
-        setstate(streadytoread);
+        setstate(workstate::readytoread);
         cmdread().setenabled(true);
-        if (disablecalc)
+        if (calcoff)
             cmdcalc().setenabled(false);
     };
-    const bool anionbox = name == "txtcl" || name == "txtso4";
 
     // Sulphate and chloride first answer to the applied Larson-Skold selection, whatever the
     // equation: the ratio cannot be formed without both.
-    if (anionbox && options.islr) {
-        gate(filled(*this, langlrset), true);
+    if ((name == "txtcl" || name == "txtso4") && options.islr) {
+        open(langlrset, true);
         if (txtcl().text().empty() || txtso4().text().empty())
             cmdread().setenabled(false);
     }
 
-    const ionicflags& eq = ionic;
-    if (eq.islewis) {
-        if (!anionbox && name != "txttds" && name != "txtec")
-            gate(filled(*this, lewisset), true);
-    } else if (eq.islang) {
-        // The Langelier columns follow the applied selection and never disable Calculate.
-        if (name == "txtec" || anionbox)
-            return;
-        if (options.islr)
-            gate(filled(*this, langlrset, name), false);
-        else
-            gate(filled(*this, langset), false);
-    } else if (eq.isrus) {
-        // The applied selection, as under Langelier: the boxes waited for are the ones the entry
-        // layout opened for it.
-        const bool lr = options.islr;
-        if (name == "txtec" && lr) {
-            if (filled(*this, russet))
-                setstate(streadytoread);
-            gate(filled(*this, ruslrset), true);
-        } else if (lr && name != "txttds") {
-            gate(filled(*this, ruslrset), true);
-        } else {
-            gate(filled(*this, russet), true);
-        }
-    }
+    // The columns follow the applied selection, under Russell as under Langelier: the boxes
+    // waited for are the ones the entry layout opened for it.
+    const gaterow* g = gatefor(ionic, options.islr);
+    if (!g)
+        return;
+    const ctlnames* waits = waitsfor(*g, name);
+    if (!waits)
+        return;
+    // With Larson-Skold the conductivity completes the plain Russell set before the full one.
+    if (g->eq == equation::rus && g->lr && name == "txtec" && filled(*this, russet))
+        setstate(workstate::readytoread);
+    open(*waits, g->calcoff, g->ownbox ? std::string_view{} : std::string_view{name});
 }
 
 void frmMain::edittail()
 {
-    const std::string s = state();
-    if (s == streadytocalc) {
+    const workstate s = stage();
+    if (s == workstate::readytocalc) {
         cmdcalc().setenabled(false);
-    } else if (s == stanalysed) {
+    } else if (s == workstate::analysed) {
         cmdread().setenabled(true);
         cmdcalc().setenabled(false);
         mnusettingis().setenabled(true);
@@ -322,7 +362,7 @@ void stepdone(frmMain& m)
 {
     m.cmdclear().setenabled(true);
     m.cmdshow().setenabled(true);
-    m.setstate(stanalysed);
+    m.setstate(workstate::analysed);
     if (m.options.sweepon())
         m.enablegraph(true);
     m.tbToolBar().setbuttonenabled(frmMain::tbsave, true);
@@ -426,15 +466,15 @@ void frmMain::cmdread_Click()
         const bool ok = verdict == accuracyverdict::accepted;
         cmdaccuracy().setbackcolor(ok ? colgreen : colred);
         cmdaccuracy().setenabled(true);
-        setstate(ok ? staccurate : stinaccurate);
+        setstate(ok ? workstate::accurate : workstate::inaccurate);
     }
     refreshaccuracy(*this);
 
     if (eng.accuracyok) {
         cmdcalc().setenabled(true);
-        setstate(streadytocalc);
+        setstate(workstate::readytocalc);
     } else {
-        setstate(strejected);
+        setstate(workstate::rejected);
     }
 }
 
@@ -498,8 +538,9 @@ void frmMain::cmdcalc_Click()
     try {
         for (int point = 1; point <= std::min(n, lastelement); ++point)
             eng.sweeppoint(static_cast<int16_t>(point), in);
-    } catch (const std::exception&) {
-        // Any fault in a point: the points before it stand and the window keeps its results.
+    } catch (const calcfault&) {
+        // A calculation fault in a point: the points before it stand and the window keeps its
+        // results.
         return svc().msgbox(sweeptrap, msgicon::information, apptitle);
     }
     if (n > lastelement)

@@ -1,7 +1,7 @@
 // The main window's wiring, its compact layout, load and closing, its menu and toolbar commands,
 // New and Clear, and the commands it hands to the windows above it. The entry workflow's handlers
 // (the boxes' checks, the Read Data gate, Read Data and Calculate) live in entryworkflow.cpp.
-#include <exception>
+#include <stdexcept>
 #include <vector>
 
 #include "frmAbout.h"
@@ -83,7 +83,20 @@ void frmMain::compactlayout()
 // Relative file names (the report, the chart picture) then resolve next to the program.
 void frmMain::formload()
 {
+    stage_ = workstate::entering; // the status bar starts again from its design text
     svc().setcurrentfolder(svc().programfolder());
+}
+
+void frmMain::setstate(workstate s)
+{
+    sbStatusBar().setpaneltext(1, std::string(textof(s)));
+    stage_ = s;
+}
+
+void frmMain::setstate(const std::string& text)
+{
+    sbStatusBar().setpaneltext(1, text);
+    stage_ = stateof(text);
 }
 
 void frmMain::formunload()
@@ -174,14 +187,16 @@ void frmMain::mnuFilePrint_Click()
 
 namespace {
 
-// The toolbar's New, Sample and Graph report no failure: one that arises inside the command ends
-// it there, keeps what was already done, and goes no further than the click. The same commands
-// from the File menu let it through.
+// The toolbar's New, Sample and Graph report no failure of the window system (a
+// std::runtime_error, platformfailure among them): it ends the command there, keeps what was
+// already done, and goes no further than the click; the same commands from the File menu let it
+// through. A std::logic_error (a control of the wrong kind, a name that is not there) is a fault
+// of the program and goes on to the boundary that shows it.
 template <class F> void quietly(F&& f)
 {
     try {
         f();
-    } catch (const std::exception&) {
+    } catch (const std::runtime_error&) {
     }
 }
 
@@ -230,7 +245,7 @@ void frmMain::mnuFileNew_Click()
     cmdclear().setenabled(false);
     cmdshow().setenabled(false);
     cmdaccuracy().setbackcolor(colbuttonface);
-    setstate(stenteringnew);
+    setstate(workstate::enteringnew);
     txtt().setfocus();
 
     fraaccuracy().setenabled(false);
@@ -282,5 +297,5 @@ void frmMain::cmdclear_Click()
     }
     cmdaccuracy().setbackcolor(colbuttonface);
     cmdshow().setenabled(false);
-    setstate(stentering);
+    setstate(workstate::entering);
 }

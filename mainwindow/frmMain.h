@@ -212,8 +212,9 @@ public:
     // Status bar along the bottom edge; panel 1 holds the workflow state.
     TW_CONTROL(statusbar, sbStatusBar, {.left = 0, .top = 7815, .width = 10650, .height = 375, .font = arialbold,
                                         .panels = {
-                                            {.kind = sbpanel::style::text, .text = stentering, .align = halign::left,
-                                             .spring = true},
+                                            {.kind = sbpanel::style::text,
+                                             .text = std::string(textof(workstate::entering)),
+                                             .align = halign::left, .spring = true},
                                             {.kind = sbpanel::style::date, .align = halign::centre, .width = 1440},
                                             {.kind = sbpanel::style::time, .align = halign::centre, .width = 1455,
                                              .autosize = true},
@@ -246,9 +247,17 @@ public:
     TW_CONTROL(menuitem, mnuHelpAbout, {.container = "mnuhelp", .caption = "&About "});
     // clang-format on
 
-    // The workflow state: the first panel's text.
+    // The workflow state, shown as the first panel's text. stage() is the value the workflow
+    // compares; state() is the text as the user reads it. A text written that is no state's text
+    // is the stage `none`.
+    workstate stage()
+    {
+        load();
+        return stage_;
+    }
     std::string state() { return sbStatusBar().paneltext(1); }
-    void setstate(const std::string& s) { sbStatusBar().setpaneltext(1, s); }
+    void setstate(workstate s);
+    void setstate(const std::string& text);
 
     // The geometry the start-up gives the window on an 800 x 600 screen.
     void compactlayout();
@@ -279,8 +288,8 @@ public:
     // handler checks nothing: whatever enabled button is clicked, its command runs. New is
     // File > New; Sample is File > Properties; Graph shows the chart window and, on an 800 x 600
     // screen, places it at Top 1005, Left 750 at every click; Save and Print write the report in
-    // the toolbar's texts. A failure inside New, Sample or either step of Graph is dropped without
-    // a message and leaves what was done before it in effect.
+    // the toolbar's texts. A failure of the window system inside New, Sample or either step of
+    // Graph is dropped without a message and leaves what was done before it in effect.
     void tbToolBar_ButtonClick(const std::string& key);
 
     // The entry workflow (entryworkflow.cpp). Entry validation, one handler per box.
@@ -328,4 +337,7 @@ protected:
     }
     void formload() override;
     void formunload() override;
+
+private:
+    workstate stage_ = workstate::entering; // the panel's design text
 };

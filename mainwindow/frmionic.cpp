@@ -63,7 +63,7 @@ void lewisblock(frmionic& d, frmMain& m)
     paint(m, {"txtco3", "txthco3"}, colgreen);
     // Without a complete set the state text is left as it stands.
     if (filled(m, {"txtt", "txtph", "txtalk", "txtca"})) {
-        m.setstate(streadytoread);
+        m.setstate(workstate::readytoread);
         m.cmdread().setenabled(true);
     } else {
         m.cmdread().setenabled(false);
@@ -89,10 +89,10 @@ void notlewisblock(frmionic& d)
     empty(m, "txthco3");
     disableempty(m, {"txtk"});
     if (filled(m, {"txtca", "txtalk", "txtph", "txtt", "txttds"})) {
-        m.setstate(streadytoread);
+        m.setstate(workstate::readytoread);
         m.cmdread().setenabled(true);
     } else {
-        m.setstate(stentering);
+        m.setstate(workstate::entering);
         m.cmdread().setenabled(false);
     }
     paint(m, ionboxes, collightblue);
@@ -133,10 +133,10 @@ void russellblock(frmionic& d)
     disableempty(m, {"txtdiff"});
     if (filled(m, {"txtt", "txtph", "txtec", "txtalk", "txtca"})) {
         m.cmdread().setenabled(true);
-        m.setstate(streadytoread);
+        m.setstate(workstate::readytoread);
     } else {
         m.cmdread().setenabled(false);
-        m.setstate(stentering);
+        m.setstate(workstate::entering);
     }
     larsonskold(d);
 }

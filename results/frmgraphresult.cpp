@@ -1,7 +1,6 @@
 #include "frmgraphresult.h"
 
 #include <algorithm>
-#include <exception>
 #include <string_view>
 #include <utility>
 
@@ -399,19 +398,15 @@ void frmgraphresult::cmdsave_Click()
     std::optional<std::string> chosen;
     try {
         chosen = svc().savefilename("GIF(*.GIF)", "");
-    } catch (const std::exception&) {
+    } catch (const platformfailure&) {
         return; // the dialog did not open: nothing chosen, nothing written
     }
     if (!chosen)
         return;
     giffile = *chosen + ".GIF"; // appended always: chart.gif becomes chart.gif.GIF
     bool written = false;
-    try {
-        written = exportgif && exportgif(space, giffile, 800, 400);
-    } catch (const std::exception&) {
-        written = false;
-    }
-    if (!written)
+    const bool completed = completes([&] { written = exportgif && exportgif(space, giffile, 800, 400); });
+    if (!completed || !written)
         svc().msgbox("The chart could not be saved to " + giffile + ".", msgicon::none, apptitle);
 }
 

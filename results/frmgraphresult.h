@@ -26,7 +26,7 @@ class frmMain;
 class frmOptions;
 
 // Writes the chart shown in `cs` as a GIF picture of widthpx x heightpx pixels into `path`; false
-// when it could not. The desktop sets it; unset, every export fails.
+// (or platformfailure) when it could not. The desktop sets it; unset, every export fails.
 using gifexport = std::function<bool(const chartspace& cs, const std::string& path, int widthpx, int heightpx)>;
 
 class frmgraphresult : public form {

@@ -1,7 +1,5 @@
 #include "output.h"
 
-#include <exception>
-
 #include "services.h"
 #include "workstate.h"
 
@@ -10,13 +8,13 @@ void printcopies(services& svc, const std::string& what, const std::function<voi
     printchoice choice;
     try {
         choice = svc.printdialog();
-    } catch (const std::exception&) {
+    } catch (const platformfailure&) {
         svc.msgbox("The " + what + " could not be printed: no printer is available.", msgicon::none, apptitle);
         return;
     }
     if (!choice.accepted)
         return;
-    try {
+    const bool printed = completes([&] {
         if (choice.copies < -32768 || choice.copies > 32767)
             throw platformfailure("the copies count is beyond a 16-bit number");
         if (choice.copies <= 0)
@@ -28,7 +26,7 @@ void printcopies(services& svc, const std::string& what, const std::function<voi
             onecopy(p);
         }
         p.enddoc();
-    } catch (const std::exception&) {
+    });
+    if (!printed)
         svc.msgbox("The " + what + " could not be printed.", msgicon::none, apptitle);
-    }
 }

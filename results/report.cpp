@@ -1,6 +1,5 @@
 #include "report.h"
 
-#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -241,7 +240,7 @@ void savereport(services& svc, savedialog& dlg, reportform producer, const repor
     std::optional<std::string> chosen;
     try {
         chosen = svc.savefilename("word ducument(*.doc)", dlg.filename);
-    } catch (const std::exception&) {
+    } catch (const platformfailure&) {
         // The toolbar's Save passes over a dialog that fails and goes on with the name it holds.
         if (producer != reportform::toolbarsave || dlg.filename.empty())
             return;
@@ -255,14 +254,12 @@ void savereport(services& svc, savedialog& dlg, reportform producer, const repor
     // results.doc.doc, and no file but the one named so is written.
     const std::string path = *chosen + ".doc";
     bool written = false;
-    try {
+    const bool completed = completes([&] {
         reportfile file;
         writereport(gather(), producer, file);
         written = svc.writetextfile(path, file.text);
-    } catch (const std::exception&) {
-        written = false;
-    }
-    if (!written)
+    });
+    if (!completed || !written)
         svc.msgbox("The report could not be saved to " + path + ".", msgicon::none, apptitle);
 }
 

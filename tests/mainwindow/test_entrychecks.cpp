@@ -8,6 +8,12 @@
 
 #include "test_workflow_fixture.h"
 
+// A state in a failure message by its text.
+static void PrintTo(workstate s, std::ostream* os)
+{
+    *os << (s == workstate::none ? std::string("none") : "\"" + std::string(textof(s)) + "\"");
+}
+
 namespace {
 
 using namespace workflowtest;
@@ -254,6 +260,53 @@ TEST_F(workflowTest, EditTailMatchesOnlyTheExactStateTexts)
         EXPECT_EQ(m.mnusettingis().enabled(), c.menus);
         EXPECT_EQ(m.mnusittingac().enabled(), c.menus);
     }
+}
+
+struct stagecase {
+    const char* text;
+    workstate stage;
+};
+
+TEST_F(workflowTest, StageIsTheStateWhoseTextThePanelHoldsToTheLastBlank)
+{
+    const stagecase cases[] = {
+        {"Ready for entering Data ", workstate::entering},
+        {"Ready for entering Data", workstate::enteringnew},
+        {"Ready for Reading Data ", workstate::readytoread},
+        {"Ready for Analysis", workstate::readytocalc},
+        {"water analysis is unacceptable", workstate::rejected},
+        {"End of analysis ", workstate::analysed},
+        {"Analysis accuracy is acceptable", workstate::accurate},
+        {"Analysis accuracy is unacceptable", workstate::inaccurate},
+        {"End of analysis", workstate::none},
+        {"Ready for Analysis ", workstate::none},
+        {"Ready for Reading Data", workstate::none},
+        {"end of analysis ", workstate::none},
+        {"", workstate::none},
+    };
+    for (const stagecase& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        m.setstate(c.text);
+        EXPECT_EQ(m.stage(), c.stage);
+        EXPECT_EQ(m.state(), c.text);
+        if (c.stage != workstate::none) {
+            m.setstate(workstate::none);
+            m.setstate(c.stage);
+            EXPECT_EQ(m.state(), c.text) << "the state writes its own text";
+        }
+    }
+}
+
+TEST_F(workflowTest, AWindowLoadedAgainStartsFromEnteringData)
+{
+    m.setstate(workstate::analysed);
+    m.close();
+
+    m.txtmg().settext("5");
+
+    EXPECT_EQ(m.state(), "Ready for entering Data ");
+    EXPECT_EQ(m.stage(), workstate::entering);
+    EXPECT_FALSE(m.cmdread().enabled()) << "an edit after a calculation no longer reopens Read Data";
 }
 
 TEST_F(workflowTest, EveryValidChangeDisablesGraphOnlyWhileTheSweepIsOn)

@@ -128,6 +128,54 @@ TEST_F(toolbarTest, AFailureInsideNewGoesNoFurtherThanTheClick)
     EXPECT_TRUE(svc.messages.empty()) << "nothing is reported";
 }
 
+namespace {
+
+// A window system whose showing of a window fails.
+class failingshow : public viewer {
+public:
+    failkind kind = failkind::platform;
+    void shown(form&) override { failas(kind, "cannot show"); }
+};
+
+struct faultcase {
+    const char* name;
+    int button;
+    bool inshowing; // the window system fails to show a window; otherwise a box's change fails
+};
+
+} // namespace
+
+TEST_F(toolbarTest, AFaultOfTheProgramInsideNewGraphOrSampleGoesThroughTheClick)
+{
+    const faultcase cases[] = {
+        {"New", newbutton, false},
+        {"Graph", graphbutton, true},
+        {"Sample", samplebutton, true},
+    };
+    for (const faultcase& c : cases) {
+        for (const failkind kind : {failkind::platform, failkind::program}) {
+            SCOPED_TRACE(std::string(c.name) + (kind == failkind::program ? ", a fault of the program" : ""));
+            recordingservices s;
+            program t(s);
+            t.mainform.txtt().settext("25");
+            t.mainform.tbToolBar().setbuttonenabled(c.button, true);
+            failingshow view;
+            view.kind = kind;
+            if (c.inshowing)
+                t.sys.setviewer(&view);
+            else
+                t.mainform.on("txtt", "change", [kind] { failas(kind, "box refuses"); });
+
+            if (kind == failkind::program)
+                EXPECT_THROW(t.mainform.tbToolBar().click(c.button), std::logic_error);
+            else
+                EXPECT_NO_THROW(t.mainform.tbToolBar().click(c.button));
+            t.sys.setviewer(nullptr);
+            EXPECT_TRUE(s.messages.empty());
+        }
+    }
+}
+
 TEST_F(toolbarTest, SampleOpensTheParticularsDialogLikeFileProperties)
 {
     svc.setscreen(800, 600);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,17 @@ struct printrecord {
     bool lineend;
 };
 
+// What a scripted failure throws: the platform's failure, or a fault of the program (as a control
+// of the wrong kind raises), which no command may take for the platform's.
+enum class failkind { platform, program };
+
+[[noreturn]] inline void failas(failkind k, const std::string& what)
+{
+    if (k == failkind::program)
+        throw std::logic_error(what);
+    throw platformfailure(what);
+}
+
 // A printer that records every call as one line of text ("pos 2 2", "print |Time :...| end") and
 // can be told to fail at the n-th call.
 class recordingprinter : public printer {
@@ -34,6 +46,7 @@ public:
     std::vector<std::string> calls;
     double width = 20, height = 28, left = 0, top = 0; // the printable area, centimetres
     int failat = -1;                                   // index of the call that throws; -1 never
+    failkind failwith = failkind::platform;            // what that call throws
 
     void setscalecm() override { log("scale cm"); }
     void setbold(bool on) override { log(on ? "bold on" : "bold off"); }
@@ -72,7 +85,7 @@ private:
     void log(const std::string& c)
     {
         if (static_cast<int>(calls.size()) == failat)
-            throw platformfailure("printer failed");
+            failas(failwith, "printer failed");
         calls.push_back(c);
     }
     static std::string num(double v)
@@ -104,6 +117,8 @@ public:
     bitmap shot{1000, 700, nullptr}; // what a capture returns
     bool capturefails = false;
     pixelpoint clientorigin{}; // added to the control's position in its window
+    // What a failing dialog or capture throws.
+    failkind failwith = failkind::platform;
 
     // What happened.
     std::vector<msgrecord> messages;
@@ -148,7 +163,7 @@ public:
     {
         savedialogs.push_back({filter, offered});
         if (savefails)
-            throw platformfailure("save dialog failed");
+            failas(failwith, "save dialog failed");
         return savename;
     }
     bool writetextfile(const std::string& path, const std::string& text) override
@@ -162,7 +177,7 @@ public:
     {
         ++printdialogs;
         if (noprinter)
-            throw platformfailure("no printer");
+            failas(failwith, "no printer");
         return printanswer;
     }
     printer& currentprinter() override { return prn; }
@@ -170,7 +185,7 @@ public:
     {
         ++captures;
         if (capturefails)
-            throw platformfailure("capture failed");
+            failas(failwith, "capture failed");
         return shot;
     }
     // The window's outer corner in pixels, plus `clientorigin`, plus the control's place in its
