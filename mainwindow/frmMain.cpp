@@ -1,9 +1,9 @@
 // The main window's wiring, its compact layout, load and closing, its menu and toolbar commands,
 // New and Clear, and the commands it hands to the windows above it. The entry workflow's handlers
 // (the boxes' checks, the Read Data gate, Read Data and Calculate) live in entryworkflow.cpp.
-#include <stdexcept>
 #include <vector>
 
+#include "completes.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "frmOptions.h"
@@ -185,40 +185,27 @@ void frmMain::mnuFilePrint_Click()
     results.printresults(reportfrom::menu);
 }
 
-namespace {
-
-// The toolbar's New, Sample and Graph report no failure of the window system (a
-// std::runtime_error, platformfailure among them): it ends the command there, keeps what was
-// already done, and goes no further than the click; the same commands from the File menu let it
-// through. A std::logic_error (a control of the wrong kind, a name that is not there) is a fault
-// of the program and goes on to the boundary that shows it.
-template <class F> void quietly(F&& f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error&) {
-    }
-}
-
-} // namespace
-
 void frmMain::tbToolBar_ButtonClick(const std::string& key)
 {
+    // New, Sample and Graph report no failure of the platform or of a calculation: it ends the
+    // step there, keeps what was already done, and goes no further than the click (the same
+    // commands from the File menu let it through). Any other exception is a fault of the program
+    // and goes on to the boundary that shows it.
     if (key == "New") {
-        quietly([&] { mnuFileNew_Click(); });
+        static_cast<void>(completes([&] { mnuFileNew_Click(); }));
     } else if (key == "Graph") {
         // Each step on its own: a failed showing still places the window, and the placement is
         // repeated at every click, so a window the user moved goes back.
-        quietly([&] { results.chartwindow().show(); });
-        quietly([&] {
+        static_cast<void>(completes([&] { results.chartwindow().show(); }));
+        static_cast<void>(completes([&] {
             if (iscompact(svc().screen())) {
                 form& graph = results.chartwindow();
                 graph.settop(1005);
                 graph.setleft(750);
             }
-        });
+        }));
     } else if (key == "Sample") {
-        quietly([&] { properties.open(); });
+        static_cast<void>(completes([&] { properties.open(); }));
     } else if (key == "Save") {
         results.saveresults(reportfrom::toolbar);
     } else if (key == "Print") {

@@ -289,7 +289,8 @@ public:
     // File > New; Sample is File > Properties; Graph shows the chart window and, on an 800 x 600
     // screen, places it at Top 1005, Left 750 at every click; Save and Print write the report in
     // the toolbar's texts. A failure of the window system inside New, Sample or either step of
-    // Graph is dropped without a message and leaves what was done before it in effect.
+    // Graph, or of a calculation, is dropped without a message and leaves what was done before it
+    // in effect; any other exception goes on.
     void tbToolBar_ButtonClick(const std::string& key);
 
     // The entry workflow (entryworkflow.cpp). Entry validation, one handler per box.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "calcfault.h"
+#include "completes.h" // outputs run through completes()
 #include "services.h"
 
 // The printer dialog, then `onecopy` for each copy chosen, every copy after the first on a new
@@ -12,18 +12,3 @@
 // count beyond a 16-bit number, or a failure part way (which ends the printing at once) is told
 // in a message box, no icon, title "Tidewell": "The <what> could not be printed..."
 void printcopies(services& svc, const std::string& what, const std::function<void(printer&)>& onecopy);
-
-// Runs the writing of an output (a report file, the printed copies, a chart picture) and tells
-// whether it ran to its end. It stops at the first failure the platform reports (platformfailure)
-// or at a number the output cannot write (calcfault); anything else is a fault of the program and
-// goes on up to the boundary that shows it.
-template <class F> bool completes(F&& output)
-{
-    try {
-        output();
-        return true;
-    } catch (const platformfailure&) {
-    } catch (const calcfault&) {
-    }
-    return false;
-}

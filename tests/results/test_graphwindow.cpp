@@ -225,7 +225,7 @@ namespace {
 // A backend whose showing fails.
 class failingshow : public viewer {
 public:
-    void shown(form&) override { throw std::runtime_error("cannot show"); }
+    void shown(form&) override { throw platformfailure("cannot show"); }
 };
 
 } // namespace

@@ -121,7 +121,7 @@ TEST_F(toolbarTest, AFailureInsideNewGoesNoFurtherThanTheClick)
 {
     m().txttds().settext("500");
     m().txtt().settext("25");
-    m().on("txtt", "change", [] { throw std::runtime_error("box refuses"); });
+    m().on("txtt", "change", [] { throw platformfailure("box refuses"); });
 
     EXPECT_NO_THROW(m().tbToolBar().click(newbutton));
     EXPECT_EQ(m().txttds().text(), "") << "what ran before the failure stays done";
