@@ -317,11 +317,23 @@ static std::unique_ptr<control> makecontrol(form& f, const design& d)
     throw std::logic_error("unknown control kind");
 }
 
+static std::string unwired(const form& f, const std::string& ctlname)
+{
+    return "a handler of " + f.name() + " is wired to " + ctlname + ", which is none of the window's controls";
+}
+
 void form::load()
 {
     if (loaded_ || loading_)
         return;
     loading_ = true;
+    // A window whose table or wiring is wrong stays unloaded, so that each use fails again.
+    auto fail = [this](const std::string& what) {
+        order_.clear();
+        controls_.clear();
+        loading_ = false;
+        throw std::logic_error(what);
+    };
     fdesign_ = makeformdesign();
     caption_ = fdesign_.caption;
     back_ = fdesign_.back;
@@ -330,7 +342,7 @@ void form::load()
     state_ = winstate::normal;
     for (const design& d : makedesign()) {
         if (controls_.count(d.name))
-            throw std::logic_error("control defined twice: " + name_ + "." + d.name);
+            fail("control defined twice: " + name_ + "." + d.name);
         auto c = makecontrol(*this, d);
         order_.push_back(c.get());
         controls_.emplace(d.name, std::move(c));
@@ -341,9 +353,15 @@ void form::load()
             continue;
         auto it = controls_.find(in);
         if (it == controls_.end())
-            throw std::logic_error("unknown container " + in + " of " + name_ + "." + c->name());
+            fail("unknown container " + in + " of " + name_ + "." + c->name());
         c->container_ = it->second.get();
     }
+    for (const auto& [wired, f] : handlers_)
+        if (!controls_.count(wired.first))
+            fail(unwired(*this, wired.first));
+    for (const auto& [wired, f] : buttonhandlers_)
+        if (!controls_.count(wired))
+            fail(unwired(*this, wired));
     loaded_ = true;
     loading_ = false;
     sys_.loaded_.push_back(this);
@@ -492,19 +510,46 @@ std::vector<control*> form::taborder()
     return v;
 }
 
+void form::wire(const ctlref<control>& c) const
+{
+    if (&c.owner() != this)
+        throw std::logic_error("a handler of " + name_ + " is wired to " + c.owner().name() + "." + c.name());
+}
+
+void form::wire(const std::string& ctlname) const
+{
+    if (loaded_ && !controls_.count(ctlname))
+        throw std::logic_error(unwired(*this, ctlname));
+}
+
+void form::on(const ctlref<control>& c, const std::string& event, std::function<void()> f)
+{
+    wire(c);
+    on(c.name(), event, std::move(f));
+}
+
 void form::on(const std::string& ctlname, const std::string& event, std::function<void()> f)
 {
-    handlers_[ctlname + "." + event] = std::move(f);
+    wire(ctlname);
+    handlers_[{ctlname, event}] = std::move(f);
+}
+
+void form::onbutton(const ctlref<toolbar>& c, std::function<void(const std::string&)> f)
+{
+    wire(c);
+    onbutton(c.name(), std::move(f));
 }
 
 void form::onbutton(const std::string& ctlname, std::function<void(const std::string&)> f)
 {
+    wire(ctlname);
     buttonhandlers_[ctlname] = std::move(f);
 }
 
 bool form::raise(const std::string& ctlname, const std::string& event)
 {
-    auto it = handlers_.find(ctlname + "." + event);
+    get(ctlname); // std::out_of_range, a logic_error, for no such control
+    auto it = handlers_.find({ctlname, event});
     if (it == handlers_.end() || !it->second)
         return false;
     // Copy: a handler may close this window, which must not pull the function from under us.
@@ -515,6 +560,7 @@ bool form::raise(const std::string& ctlname, const std::string& event)
 
 void form::raisebutton(const std::string& ctlname, const std::string& key)
 {
+    get(ctlname);
     auto it = buttonhandlers_.find(ctlname);
     if (it == buttonhandlers_.end() || !it->second)
         return;

@@ -9,7 +9,9 @@
 // and a check box or option button set by code raises its click the same way. A disabled frame makes
 // the controls inside it unusable while their own Enabled stays as it was.
 //
-// Handlers are registered on the form by control name and survive the discarding of the controls.
+// Handlers are registered on the form for a control and survive the discarding of the controls. A
+// window wires them through its controls' declarations; loading it fails loudly when a handler is
+// wired to a name that is none of its controls, so a renamed control cannot lose its handler.
 // A `viewer` (the Qt backend) is told of every change so that real widgets follow the model.
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services.h"
@@ -143,6 +146,7 @@ struct formdesign {
 
 class form;
 class windows;
+template <class T> class ctlref;
 
 class control {
 public:
@@ -412,10 +416,19 @@ public:
     // Tab stops in tab order.
     std::vector<control*> taborder();
 
-    // Handlers by control name and event ("click", "change", "buttonclick"); kept for the
-    // object's whole life, so they survive Close.
+    // Handlers by control and event ("click", "change"), and a toolbar's button handler; kept for
+    // the object's whole life, so they survive Close. A window wires its declared controls through
+    // their declarations, and by name only what has none: the rows it builds from a table (ctlrows),
+    // or the controls of a window that writes its design table itself. Loading the window fails with
+    // std::logic_error when a handler names a control the window does not have, and so does wiring
+    // such a name once it is loaded.
+    void on(const ctlref<control>& c, const std::string& event, std::function<void()> f);
     void on(const std::string& ctlname, const std::string& event, std::function<void()> f);
+    void onbutton(const ctlref<toolbar>& c, std::function<void(const std::string& key)> f);
     void onbutton(const std::string& ctlname, std::function<void(const std::string& key)> f);
+    // Runs the handler of the control's event, as the control itself does, loading the window as
+    // any use of a control does; false when none is wired. A name that is none of the window's
+    // controls is a fault of the program, std::logic_error.
     bool raise(const std::string& ctlname, const std::string& event);
     void raisebutton(const std::string& ctlname, const std::string& key);
 
@@ -435,6 +448,10 @@ private:
     template <class T> friend class ctlref;
     friend class ctlrows;
     void declare(design d);
+    // Wiring a control of another window, or once loaded a name the window does not have, is
+    // std::logic_error.
+    void wire(const ctlref<control>& c) const;
+    void wire(const std::string& ctlname) const;
 
     windows& sys_;
     std::string name_;
@@ -448,7 +465,7 @@ private:
     winstate state_ = winstate::normal;
     std::map<std::string, std::unique_ptr<control>> controls_;
     std::vector<control*> order_;
-    std::map<std::string, std::function<void()>> handlers_;
+    std::map<std::pair<std::string, std::string>, std::function<void()>> handlers_; // by control, event
     std::map<std::string, std::function<void(const std::string&)>> buttonhandlers_;
 };
 
@@ -492,24 +509,36 @@ template <class T> T& form::ctl(const std::string& name)
     return as<T>(get(name));
 }
 
+// What every control declaration is, whatever the class of its control: its window and its name.
+// Handlers are wired and controls of several kinds are listed through it.
+template <> class ctlref<control> {
+public:
+    control& operator()() const { return form_->get(name_); }
+    const char* name() const { return name_; }
+    form& owner() const { return *form_; }
+
+protected:
+    ctlref(form& f, const char* name) : form_(&f), name_(name) {}
+
+private:
+    form* form_;
+    const char* name_;
+};
+
 // A control declared once, as a member of its window's class: the declaration gives the design
 // row (its name and, from T, its kind), in the order of the window's control table, and the
-// member is the typed accessor, txtt(), which loads the window as any use of a control does.
+// member is the typed accessor, txtt(), which loads the window as any use of a control does; the
+// member itself, txtt, names the control without loading anything, as wiring a handler does.
 // TW_CONTROL(textbox, txtt, {.container = "Frame4", .left = 2040, ...}) declares one.
-template <class T> class ctlref {
+template <class T> class ctlref : public ctlref<control> {
 public:
-    ctlref(form& f, const char* name, design d) : form_(&f), name_(name)
+    ctlref(form& f, const char* name, design d) : ctlref<control>(f, name)
     {
         d.name = name;
         d.kind = kindof<T>;
         f.declare(std::move(d));
     }
-    T& operator()() const { return form_->ctl<T>(name_); }
-    const char* name() const { return name_; }
-
-private:
-    form* form_;
-    const char* name_;
+    T& operator()() const { return as<T>(ctlref<control>::operator()()); }
 };
 
 // The row is built in a function of its own that cannot throw (a window that cannot build its table

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms.h"
@@ -310,4 +313,85 @@ TEST(DeclaredControls, RowsFollowTheDeclarationsAndAccessorsGiveTheirKind)
     f.close();
     EXPECT_EQ(f.txta().text(), "start");
     EXPECT_EQ(f.controls().size(), 5u);
+}
+
+namespace {
+
+// The declared window wired as the program's windows are: its declared controls through their
+// declarations, a row built from a table by its name.
+class wiredform : public declaredform {
+public:
+    explicit wiredform(windows& w) : declaredform(w)
+    {
+        on(txta, "change", [this] { seen.push_back("change " + txta().text()); });
+        on(cmdgo, "click", [this] { seen.push_back("click cmdgo"); });
+        on("chkx", "click", [this] { seen.push_back("click chkx"); });
+    }
+    std::vector<std::string> seen;
+};
+
+} // namespace
+
+TEST(HandlerWiring, HandlersWiredThroughTheDeclarationsRunAndTheWiringLoadsNothing)
+{
+    recordingservices svc;
+    windows sys(svc);
+    wiredform f(sys);
+    EXPECT_FALSE(f.loaded());
+
+    f.txta().settext("5");
+    f.cmdgo().click();
+    f.ctl<checkbox>("chkx").click();
+    EXPECT_EQ(f.seen, (std::vector<std::string>{"change 5", "click cmdgo", "click chkx"}));
+}
+
+// A renamed control must not lose its handler without a word: the window does not load.
+TEST(HandlerWiring, AHandlerWiredToANameTheWindowLacksFailsItsLoadAtEveryUse)
+{
+    const std::pair<const char*, std::function<void(form&)>> cases[] = {
+        {"txtz", [](form& f) { f.on("txtz", "change", [] {}); }},
+        {"tbz", [](form& f) { f.onbutton("tbz", [](const std::string&) {}); }},
+    };
+    for (const auto& [name, wire] : cases) {
+        SCOPED_TRACE(name);
+        recordingservices svc;
+        windows sys(svc);
+        wiredform f(sys);
+        wire(f);
+        for (int use = 0; use < 2; ++use) {
+            try {
+                f.txta();
+                ADD_FAILURE() << "the window loaded";
+            } catch (const std::logic_error& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find("frmdeclared"), std::string::npos) << what;
+                EXPECT_NE(what.find(name), std::string::npos) << what;
+            }
+            EXPECT_FALSE(f.loaded());
+            EXPECT_TRUE(f.controls().empty());
+            EXPECT_TRUE(sys.loadedforms().empty());
+        }
+    }
+}
+
+TEST(HandlerWiring, ANameThatIsNoControlIsAFaultWhenWiredOnALoadedWindowOrRaised)
+{
+    recordingservices svc;
+    windows sys(svc);
+    wiredform f(sys);
+    wiredform other(sys);
+    f.load();
+
+    EXPECT_THROW(f.on("txtz", "change", [] {}), std::logic_error);
+    EXPECT_THROW(f.onbutton("tbz", [](const std::string&) {}), std::logic_error);
+    EXPECT_THROW(f.on(other.cmdgo, "click", [] {}), std::logic_error) << "a control of another window";
+    EXPECT_THROW(f.raise("txtz", "change"), std::logic_error);
+    EXPECT_THROW(f.raisebutton("tbz", "New"), std::logic_error);
+
+    // A control with no handler for the event stays quiet, and the faults above left none behind.
+    EXPECT_FALSE(f.raise("txta", "click"));
+    EXPECT_TRUE(f.raise("cmdgo", "click"));
+    EXPECT_EQ(f.seen, (std::vector<std::string>{"click cmdgo"}));
+    f.close();
+    EXPECT_NO_THROW(f.load());
 }
