@@ -6,7 +6,7 @@
 
 frmAbout::frmAbout(windows& sys) : form(sys, "frmAbout")
 {
-    on("cmdOK", "click", [this] { cmdOK_Click(); });
+    on(cmdOK, "click", [this] { cmdOK_Click(); });
 }
 
 void frmAbout::formload()

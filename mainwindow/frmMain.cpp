@@ -17,40 +17,40 @@ frmMain::frmMain(windows& sys, frmionic& ionicdlg, frmactivity& activitydlg, frm
     : form(sys, "frmMain"), ionic(ionicdlg), activity(activitydlg), options(optionsdlg), properties(propertiesdlg),
       about(aboutbox), results(above)
 {
-    const std::pair<const char*, void (frmMain::*)()> changes[] = {
-        {"txtt", &frmMain::txtt_Change},     {"txtph", &frmMain::txtph_Change},   {"txtalk", &frmMain::txtalk_Change},
-        {"txtec", &frmMain::txtec_Change},   {"txttds", &frmMain::txttds_Change}, {"txtso4", &frmMain::txtso4_Change},
-        {"txtcl", &frmMain::txtcl_Change},   {"txtf", &frmMain::txtf_Change},     {"txtno3", &frmMain::txtno3_Change},
-        {"txtno2", &frmMain::txtno2_Change}, {"txtco3", &frmMain::txtco3_Change}, {"txthco3", &frmMain::txthco3_Change},
-        {"txtca", &frmMain::txtca_Change},   {"txtmg", &frmMain::txtmg_Change},   {"txtal", &frmMain::txtal_Change},
-        {"txtfe", &frmMain::txtfe_Change},   {"txtmn", &frmMain::txtmn_Change},   {"txtzn", &frmMain::txtzn_Change},
-        {"txtna", &frmMain::txtna_Change},   {"txtk", &frmMain::txtk_Change},
+    const std::pair<const ctlref<textbox>*, void (frmMain::*)()> changes[] = {
+        {&txtt, &frmMain::txtt_Change},     {&txtph, &frmMain::txtph_Change},   {&txtalk, &frmMain::txtalk_Change},
+        {&txtec, &frmMain::txtec_Change},   {&txttds, &frmMain::txttds_Change}, {&txtso4, &frmMain::txtso4_Change},
+        {&txtcl, &frmMain::txtcl_Change},   {&txtf, &frmMain::txtf_Change},     {&txtno3, &frmMain::txtno3_Change},
+        {&txtno2, &frmMain::txtno2_Change}, {&txtco3, &frmMain::txtco3_Change}, {&txthco3, &frmMain::txthco3_Change},
+        {&txtca, &frmMain::txtca_Change},   {&txtmg, &frmMain::txtmg_Change},   {&txtal, &frmMain::txtal_Change},
+        {&txtfe, &frmMain::txtfe_Change},   {&txtmn, &frmMain::txtmn_Change},   {&txtzn, &frmMain::txtzn_Change},
+        {&txtna, &frmMain::txtna_Change},   {&txtk, &frmMain::txtk_Change},
     };
-    for (const auto& [name, handler] : changes)
-        on(name, "change", [this, h = handler] { (this->*h)(); });
+    for (const auto& [box, handler] : changes)
+        on(*box, "change", [this, h = handler] { (this->*h)(); });
 
-    const std::pair<const char*, void (frmMain::*)()> clicks[] = {
-        {"cmdread", &frmMain::cmdread_Click},
-        {"cmdcalc", &frmMain::cmdcalc_Click},
-        {"cmdaccuracy", &frmMain::cmdaccuracy_Click},
-        {"cmdclear", &frmMain::cmdclear_Click},
-        {"cmdshow", &frmMain::cmdshow_Click},
-        {"mnuFileNew", &frmMain::mnuFileNew_Click},
-        {"mnuFileSave", &frmMain::mnuFileSave_Click},
-        {"mnuFileProperties", &frmMain::mnuFileProperties_Click},
-        {"mnuFilePrint", &frmMain::mnuFilePrint_Click},
-        {"mnuFileExit", &frmMain::mnuFileExit_Click},
-        {"mnusettingis", &frmMain::mnusettingis_Click},
-        {"mnusittingac", &frmMain::mnusittingac_Click},
-        {"mnuoptionoptions", &frmMain::mnuoptionoptions_Click},
-        {"mnuViewToolbar", &frmMain::mnuViewToolbar_Click},
-        {"mnuViewStatusBar", &frmMain::mnuViewStatusBar_Click},
-        {"mnuhelpcontents", &frmMain::mnuhelpcontents_Click},
-        {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
+    const std::pair<const ctlref<control>*, void (frmMain::*)()> clicks[] = {
+        {&cmdread, &frmMain::cmdread_Click},
+        {&cmdcalc, &frmMain::cmdcalc_Click},
+        {&cmdaccuracy, &frmMain::cmdaccuracy_Click},
+        {&cmdclear, &frmMain::cmdclear_Click},
+        {&cmdshow, &frmMain::cmdshow_Click},
+        {&mnuFileNew, &frmMain::mnuFileNew_Click},
+        {&mnuFileSave, &frmMain::mnuFileSave_Click},
+        {&mnuFileProperties, &frmMain::mnuFileProperties_Click},
+        {&mnuFilePrint, &frmMain::mnuFilePrint_Click},
+        {&mnuFileExit, &frmMain::mnuFileExit_Click},
+        {&mnusettingis, &frmMain::mnusettingis_Click},
+        {&mnusittingac, &frmMain::mnusittingac_Click},
+        {&mnuoptionoptions, &frmMain::mnuoptionoptions_Click},
+        {&mnuViewToolbar, &frmMain::mnuViewToolbar_Click},
+        {&mnuViewStatusBar, &frmMain::mnuViewStatusBar_Click},
+        {&mnuhelpcontents, &frmMain::mnuhelpcontents_Click},
+        {&mnuHelpAbout, &frmMain::mnuHelpAbout_Click},
     };
-    for (const auto& [name, handler] : clicks)
-        on(name, "click", [this, h = handler] { (this->*h)(); });
-    onbutton("tbToolBar", [this](const std::string& key) { tbToolBar_ButtonClick(key); });
+    for (const auto& [c, handler] : clicks)
+        on(*c, "click", [this, h = handler] { (this->*h)(); });
+    onbutton(tbToolBar, [this](const std::string& key) { tbToolBar_ButtonClick(key); });
 }
 
 // The tighter arrangement for an 800 x 600 screen. The order of the settings is kept as it always

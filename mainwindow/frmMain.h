@@ -4,7 +4,8 @@
 // state. The engine's state record and step arrays are owned here (`eng`).
 //
 // The controls are declared below in the order of the window's control table, which is the order
-// of building and of controls(); each declaration is the control's design row and its accessor.
+// of building and of controls(); each declaration is the control's design row, its accessor and
+// what its handler is wired to.
 
 #include <string>
 

@@ -153,14 +153,14 @@ bool checksweep(frmOptions& d)
 
 frmOptions::frmOptions(windows& sys, frmMain& m, const ionicflags& eq) : form(sys, "frmOptions"), mainform(m), ionic(eq)
 {
-    on("tbsOptions", "click", [this] { tbsOptions_Click(); });
-    on("chkphsweep", "click", [this] { chkphsweep_Click(); });
-    on("txtinitialph", "change", [this] { txtinitialph_Change(); });
-    on("txtincrementph", "change", [this] { txtincrementph_Change(); });
-    on("txtstep", "change", [this] { txtstep_Change(); });
-    on("cmdOK", "click", [this] { cmdOK_Click(); });
-    on("cmdApply", "click", [this] { cmdApply_Click(); });
-    on("cmdCancel", "click", [this] { cmdCancel_Click(); });
+    on(tbsOptions, "click", [this] { tbsOptions_Click(); });
+    on(chkphsweep, "click", [this] { chkphsweep_Click(); });
+    on(txtinitialph, "change", [this] { txtinitialph_Change(); });
+    on(txtincrementph, "change", [this] { txtincrementph_Change(); });
+    on(txtstep, "change", [this] { txtstep_Change(); });
+    on(cmdOK, "click", [this] { cmdOK_Click(); });
+    on(cmdApply, "click", [this] { cmdApply_Click(); });
+    on(cmdCancel, "click", [this] { cmdCancel_Click(); });
 }
 
 void frmOptions::open()

@@ -4,8 +4,8 @@
 
 frmactivity::frmactivity(windows& sys) : form(sys, "frmactivity")
 {
-    on("cmdok", "click", [this] { cmdOK_Click(); });
-    on("cmdcancel", "click", [this] { cmdCancel_Click(); });
+    on(cmdok, "click", [this] { cmdOK_Click(); });
+    on(cmdcancel, "click", [this] { cmdCancel_Click(); });
 }
 
 void frmactivity::cmdOK_Click()

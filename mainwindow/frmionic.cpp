@@ -163,8 +163,8 @@ void resetaccuracy(frmMain& m)
 
 frmionic::frmionic(windows& sys, frmMain& m, const frmOptions& o) : form(sys, "frmionic"), mainform(m), options(o)
 {
-    on("cmdok", "click", [this] { cmdOK_Click(); });
-    on("cmdcancel", "click", [this] { cmdCancel_Click(); });
+    on(cmdok, "click", [this] { cmdOK_Click(); });
+    on(cmdcancel, "click", [this] { cmdCancel_Click(); });
 }
 
 void frmionic::cmdOK_Click()

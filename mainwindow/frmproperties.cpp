@@ -3,8 +3,8 @@
 
 frmproperties::frmproperties(windows& sys, frmMain& m) : form(sys, "frmproperties"), mainform(m)
 {
-    on("cmdok", "click", [this] { cmdOK_Click(); });
-    on("cmdcancel", "click", [this] { cmdCancel_Click(); });
+    on(cmdok, "click", [this] { cmdOK_Click(); });
+    on(cmdcancel, "click", [this] { cmdCancel_Click(); });
 }
 
 void frmproperties::open()

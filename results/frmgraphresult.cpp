@@ -79,20 +79,20 @@ labelset& addlabels(chartseries& s, const char* pattern, int placement)
 frmgraphresult::frmgraphresult(windows& sys, const frmMain& m, const frmOptions& o, const gifexport& gif)
     : form(sys, "frmgraphresult"), mainform(m), options(o), exportgif(gif)
 {
-    const std::pair<const char*, void (frmgraphresult::*)()> clicks[] = {
-        {Cmbx.name(), &frmgraphresult::Cmbx_Click},
-        {cmdaddin.name(), &frmgraphresult::cmdaddin_Click},
-        {cmdaddsp.name(), &frmgraphresult::cmdaddsp_Click},
-        {Cmbin.name(), &frmgraphresult::Cmbin_Click},
-        {cmbspecies.name(), &frmgraphresult::cmbspecies_Click},
-        {Cmochart.name(), &frmgraphresult::Cmochart_Click},
-        {chkdatalabel.name(), &frmgraphresult::chkdatalabel_Click},
-        {cmdremove.name(), &frmgraphresult::cmdremove_Click},
-        {cmdsave.name(), &frmgraphresult::cmdsave_Click},
-        {cmdprint.name(), &frmgraphresult::cmdprint_Click},
+    const std::pair<const ctlref<control>*, void (frmgraphresult::*)()> clicks[] = {
+        {&Cmbx, &frmgraphresult::Cmbx_Click},
+        {&cmdaddin, &frmgraphresult::cmdaddin_Click},
+        {&cmdaddsp, &frmgraphresult::cmdaddsp_Click},
+        {&Cmbin, &frmgraphresult::Cmbin_Click},
+        {&cmbspecies, &frmgraphresult::cmbspecies_Click},
+        {&Cmochart, &frmgraphresult::Cmochart_Click},
+        {&chkdatalabel, &frmgraphresult::chkdatalabel_Click},
+        {&cmdremove, &frmgraphresult::cmdremove_Click},
+        {&cmdsave, &frmgraphresult::cmdsave_Click},
+        {&cmdprint, &frmgraphresult::cmdprint_Click},
     };
-    for (const auto& [name, handler] : clicks)
-        on(name, "click", [this, h = handler] { (this->*h)(); });
+    for (const auto& [c, handler] : clicks)
+        on(*c, "click", [this, h = handler] { (this->*h)(); });
 }
 
 void frmgraphresult::Form_Load()

@@ -4,7 +4,7 @@
 
 frmmore::frmmore(windows& sys, frmsymbols& s) : form(sys, "frmmore"), symbols(s)
 {
-    on(cmddiscript.name(), "click", [this] { cmddiscript_Click(); });
+    on(cmddiscript, "click", [this] { cmddiscript_Click(); });
 }
 
 void frmmore::cmddiscript_Click()

@@ -14,7 +14,7 @@
 frmresult::frmresult(windows& sys, frmMain& m, const activityflags& a, const frmOptions& o, frmmore& mw, frmenterper& e)
     : form(sys, "frmresult"), mainform(m), activity(a), options(o), more(mw), enterper(e)
 {
-    on(cmdmore.name(), "click", [this] { cmdmore_Click(); });
+    on(cmdmore, "click", [this] { cmdmore_Click(); });
     for (const indexdef& d : indexdefs())
         on(std::string(d.button), "click", [this, id = d.id] { interpret(id); });
 }

@@ -74,7 +74,8 @@ public:
     // for it, as any use of its controls does.
     void clearvalues();
 
-    // The window's handlers, wired in the constructor.
+    // The window's handlers, wired in the constructor: "&More results" through its declaration,
+    // the interpretation buttons by the names their indexdef gives, which the window's load checks.
     // "&More results": fills both result windows again and shows the equilibrium data.
     void cmdmore_Click();
     // The click of an index's interpretation button: disables Calculate, shows the
