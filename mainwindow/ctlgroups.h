@@ -1,28 +1,37 @@
 #pragma once
-// Controls of a window taken together by name, as the entry layout and the Read Data gates speak
-// of them.
+// Controls of a window taken together, as the entry layout and the Read Data gates speak of them,
+// each by its declaration, so that no list can name a control the window does not have. Controls of
+// several kinds are listed by the declarations themselves (`{m.txtec, m.lblec}`); a list that stands
+// apart from any one window object, such as a table of gates, lists members of the window's class
+// (`{&frmMain::txtt, &frmMain::txtph}`), which are of one kind.
 
+#include <functional>
 #include <initializer_list>
-#include <string_view>
 
 #include "forms.h"
 
-using ctlnames = std::initializer_list<const char*>;
+using ctllist = std::initializer_list<std::reference_wrapper<const ctlref<control>>>;
+template <class W, class T = textbox> using members = std::initializer_list<ctlref<T> W::*>;
 
-// Enables or disables each named control in turn. A frame's own Enabled only: the controls
-// inside keep theirs.
-inline void enable(form& f, ctlnames names, bool on)
+// Enables or disables each control in turn. A frame's own Enabled only: the controls inside keep
+// theirs.
+inline void enable(ctllist ctls, bool on)
 {
-    for (const char* n : names)
-        f.get(n).setenabled(on);
+    for (const ctlref<control>& c : ctls)
+        c().setenabled(on);
+}
+template <class W, class T> void enable(W& w, members<W, T> ctls, bool on)
+{
+    for (ctlref<T> W::*c : ctls)
+        (w.*c)().setenabled(on);
 }
 
-// True when every named text box holds some text, `except` left out. Any text counts: the
-// change handling has already judged it.
-inline bool filled(form& f, ctlnames boxes, std::string_view except = {})
+// True when every box holds some text, `except` left out. Any text counts: the change handling
+// has already judged it.
+template <class W> bool filled(W& w, members<W> boxes, const textbox* except = nullptr)
 {
-    for (const char* n : boxes)
-        if (n != except && f.ctl<textbox>(n).text().empty())
+    for (ctlref<textbox> W::*b : boxes)
+        if (textbox& box = (w.*b)(); &box != except && box.text().empty())
             return false;
     return true;
 }

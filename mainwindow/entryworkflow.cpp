@@ -48,11 +48,14 @@ void entrychange(frmMain& m, textbox& box, boxrole role)
 
 // The readiness gates: the boxes each ionic-strength equation needs before Read Data, with and
 // without the sulphate and chloride of the Larson-Skold ratio.
-constexpr ctlnames lewisset = {"txtt", "txtph", "txtalk", "txtca"};
-constexpr ctlnames langset = {"txtt", "txtph", "txtalk", "txtca", "txttds"};
-constexpr ctlnames langlrset = {"txtt", "txtph", "txtalk", "txtca", "txttds", "txtcl", "txtso4"};
-constexpr ctlnames russet = {"txtt", "txtph", "txtalk", "txtca", "txtec"};
-constexpr ctlnames ruslrset = {"txtt", "txtph", "txtalk", "txtca", "txtec", "txtcl", "txtso4"};
+using boxset = members<frmMain>;
+constexpr boxset lewisset = {&frmMain::txtt, &frmMain::txtph, &frmMain::txtalk, &frmMain::txtca};
+constexpr boxset langset = {&frmMain::txtt, &frmMain::txtph, &frmMain::txtalk, &frmMain::txtca, &frmMain::txttds};
+constexpr boxset langlrset = {&frmMain::txtt,   &frmMain::txtph, &frmMain::txtalk, &frmMain::txtca,
+                              &frmMain::txttds, &frmMain::txtcl, &frmMain::txtso4};
+constexpr boxset russet = {&frmMain::txtt, &frmMain::txtph, &frmMain::txtalk, &frmMain::txtca, &frmMain::txtec};
+constexpr boxset ruslrset = {&frmMain::txtt,  &frmMain::txtph, &frmMain::txtalk, &frmMain::txtca,
+                             &frmMain::txtec, &frmMain::txtcl, &frmMain::txtso4};
 
 enum class equation { lewis, lang, rus };
 
@@ -64,12 +67,12 @@ enum class equation { lewis, lang, rus };
 struct gaterow {
     equation eq;
     bool lr;
-    const ctlnames *base, *tds, *ec, *anion;
+    const boxset *base, *tds, *ec, *anion;
     bool ownbox;  // the changed box is waited for too; Langelier LR waits for the six others
     bool calcoff; // an opened gate disables Calculate as well; never under Langelier
 };
 
-constexpr const ctlnames* nogate = nullptr;
+constexpr const boxset* nogate = nullptr;
 
 // clang-format off
 constexpr gaterow gates[] = {
@@ -96,14 +99,14 @@ const gaterow* gatefor(const ionicflags& f, bool lr)
     return nullptr;
 }
 
-// The set a box's change waits for under `g`.
-const ctlnames* waitsfor(const gaterow& g, const std::string& box)
+// The set a change of `box` waits for under `g`.
+const boxset* waitsfor(const gaterow& g, frmMain& m, const textbox& box)
 {
-    if (box == "txttds")
+    if (&box == &m.txttds())
         return g.tds;
-    if (box == "txtec")
+    if (&box == &m.txtec())
         return g.ec;
-    if (box == "txtcl" || box == "txtso4")
+    if (&box == &m.txtcl() || &box == &m.txtso4())
         return g.anion;
     return g.base;
 }
@@ -119,7 +122,7 @@ bool frmMain::checkentry(textbox& box)
     const char* refusal = nullptr;
     if (!v)
         refusal = notanumber.c_str();
-    else if (box.name() == "txtph" && (*v <= 0 || *v > 14))
+    else if (&box == &txtph() && (*v <= 0 || *v > 14))
         refusal = phoutofrange.c_str();
     if (!refusal)
         return true;
@@ -132,8 +135,7 @@ bool frmMain::checkentry(textbox& box)
 
 void frmMain::checkready(textbox& box)
 {
-    const std::string& name = box.name();
-    auto open = [this](ctlnames boxes, bool calcoff, std::string_view except = {}) {
+    auto open = [this](boxset boxes, bool calcoff, const textbox* except = nullptr) {
         if (!filled(*this, boxes, except))
             return;
         setstate(workstate::readytoread);
@@ -144,7 +146,7 @@ void frmMain::checkready(textbox& box)
 
     // Sulphate and chloride first answer to the applied Larson-Skold selection, whatever the
     // equation: the ratio cannot be formed without both.
-    if ((name == "txtcl" || name == "txtso4") && options.islr) {
+    if ((&box == &txtcl() || &box == &txtso4()) && options.islr) {
         open(langlrset, true);
         if (txtcl().text().empty() || txtso4().text().empty())
             cmdread().setenabled(false);
@@ -155,13 +157,13 @@ void frmMain::checkready(textbox& box)
     const gaterow* g = gatefor(ionic, options.islr);
     if (!g)
         return;
-    const ctlnames* waits = waitsfor(*g, name);
+    const boxset* waits = waitsfor(*g, *this, box);
     if (!waits)
         return;
     // With Larson-Skold the conductivity completes the plain Russell set before the full one.
-    if (g->eq == equation::rus && g->lr && name == "txtec" && filled(*this, russet))
+    if (g->eq == equation::rus && g->lr && &box == &txtec() && filled(*this, russet))
         setstate(workstate::readytoread);
-    open(*waits, g->calcoff, g->ownbox ? std::string_view{} : std::string_view{name});
+    open(*waits, g->calcoff, g->ownbox ? nullptr : &box);
 }
 
 void frmMain::edittail()
@@ -395,7 +397,7 @@ void frmMain::cmdread_Click()
     accuracyverdict verdict = accuracyverdict::none;
     try {
         if (eq.islang) {
-            if (!filled(*this, {"txtt", "txtalk", "txtph", "txtca"}))
+            if (!filled(*this, {&frmMain::txtt, &frmMain::txtalk, &frmMain::txtph, &frmMain::txtca}))
                 return missing(enterlang);
             eng.tds = leadingnumber(txttds().text());
         }
@@ -405,7 +407,7 @@ void frmMain::cmdread_Click()
             eng.ec = leadingnumber(txtec().text());
             eng.ec100 = checked(eng.ec * 100);
         }
-        if (eq.islewis && !filled(*this, {"txtt", "txtalk", "txtph", "txtca"}))
+        if (eq.islewis && !filled(*this, {&frmMain::txtt, &frmMain::txtalk, &frmMain::txtph, &frmMain::txtca}))
             return missing(enterlewis);
 
         if (txtt().text().empty())

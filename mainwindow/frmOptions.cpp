@@ -89,12 +89,16 @@ void paintyellow(frmMain& m)
     m.txtso4().setbackcolor(colyellow);
 }
 
-constexpr ctlnames anionctls = {"frmanions", "txtcl", "txtso4", "lblcl", "lblso4"};
+// The anion frame with the sulphate and chloride boxes and labels that the Larson-Skold ratio reads.
+void enableanions(frmMain& m, bool on)
+{
+    enable({m.frmanions, m.txtcl, m.txtso4, m.lblcl, m.lblso4}, on);
+}
 
 // With Larson-Skold the ratio needs sulphate and chloride, which are not entered yet.
 void anionsforlr(frmMain& m)
 {
-    enable(m, anionctls, true);
+    enableanions(m, true);
     paintyellow(m);
     m.cmdread().setenabled(false);
 }
@@ -194,9 +198,7 @@ void frmOptions::tbsOptions_Click()
 
 void frmOptions::chkphsweep_Click()
 {
-    enable(*this,
-           {"frasweep", "txtinitialph", "txtincrementph", "txtstep", "lblini", "lblnum", "lblstep", "lblini2",
-            "lblnum2", "lblstep2"},
+    enable({frasweep, txtinitialph, txtincrementph, txtstep, lblini, lblnum, lblstep, lblini2, lblnum2, lblstep2},
            sweepon());
 }
 
@@ -235,12 +237,12 @@ bool frmOptions::applysettings(bool hiding)
             anionsforlr(m);
         } else {
             // Emptying runs the boxes' change handling with the flags just written.
-            enable(m, anionctls, false);
+            enableanions(m, false);
             m.txtso4().settext("");
             m.txtcl().settext("");
             paintyellow(m);
             m.cmdread().setenabled(false);
-            if (filled(m, {"txtca", "txtalk", "txtph", "txtt", "txttds"}))
+            if (filled(m, {&frmMain::txtca, &frmMain::txtalk, &frmMain::txtph, &frmMain::txtt, &frmMain::txttds}))
                 m.cmdread().setenabled(true);
         }
     }
@@ -248,7 +250,7 @@ bool frmOptions::applysettings(bool hiding)
         if (islr) {
             anionsforlr(m);
         } else {
-            enable(m, anionctls, false);
+            enableanions(m, false);
             paintyellow(m);
         }
     }

@@ -13,28 +13,25 @@
 namespace {
 
 // The twelve ion boxes and their labels, in the order the layout walks them.
-constexpr ctlnames ionboxes = {"txtal", "txtfe", "txtmn", "txtzn",  "txtmg",  "txtso4",
-                               "txtcl", "txtf",  "txtna", "txtno3", "txtno2", "txtk"};
-constexpr ctlnames ionlabels = {"lblal", "lblfe", "lblmn", "lblzn",  "lblmg",  "lblso4",
-                                "lblcl", "lblf",  "lblna", "lblno3", "lblno2", "lblk"};
+constexpr members<frmMain> ionboxes = {&frmMain::txtal, &frmMain::txtfe,  &frmMain::txtmn,  &frmMain::txtzn,
+                                       &frmMain::txtmg, &frmMain::txtso4, &frmMain::txtcl,  &frmMain::txtf,
+                                       &frmMain::txtna, &frmMain::txtno3, &frmMain::txtno2, &frmMain::txtk};
+constexpr members<frmMain, label> ionlabels = {&frmMain::lblal, &frmMain::lblfe,  &frmMain::lblmn,  &frmMain::lblzn,
+                                               &frmMain::lblmg, &frmMain::lblso4, &frmMain::lblcl,  &frmMain::lblf,
+                                               &frmMain::lblna, &frmMain::lblno3, &frmMain::lblno2, &frmMain::lblk};
 
-void paint(frmMain& m, ctlnames boxes, colour c)
+void paint(frmMain& m, members<frmMain> boxes, colour c)
 {
-    for (const char* n : boxes)
-        m.get(n).setbackcolor(c);
-}
-
-void empty(frmMain& m, const char* box)
-{
-    m.ctl<textbox>(box).settext("");
+    for (ctlref<textbox> frmMain::*b : boxes)
+        (m.*b)().setbackcolor(c);
 }
 
 // Disables, then empties: the change handling raised by the emptying sees the box disabled.
-void disableempty(frmMain& m, ctlnames boxes)
+void disableempty(frmMain& m, members<frmMain> boxes)
 {
-    for (const char* n : boxes) {
-        m.get(n).setenabled(false);
-        empty(m, n);
+    for (ctlref<textbox> frmMain::*b : boxes) {
+        (m.*b)().setenabled(false);
+        (m.*b)().settext("");
     }
 }
 
@@ -45,8 +42,8 @@ void larsonskold(frmionic& d)
 {
     frmMain& m = d.mainform;
     const bool lr = d.options.islr;
-    enable(m, {"frmanions", "txtso4", "txtcl", "lblso4", "lblcl"}, lr);
-    paint(m, {"txtso4", "txtcl"}, lr ? colyellow : collightblue);
+    enable({m.frmanions, m.txtso4, m.txtcl, m.lblso4, m.lblcl}, lr);
+    paint(m, {&frmMain::txtso4, &frmMain::txtcl}, lr ? colyellow : collightblue);
 }
 
 void lewisblock(frmionic& d, frmMain& m)
@@ -56,21 +53,21 @@ void lewisblock(frmionic& d, frmMain& m)
     enable(m, ionboxes, true);
     m.fratdsec().setenabled(false);
     m.txttds().setenabled(false);
-    empty(m, "txttds");
-    empty(m, "txtec");
-    enable(m, {"lbltds", "txtec", "lblec"}, false);
+    m.txttds().settext("");
+    m.txtec().settext("");
+    enable({m.lbltds, m.txtec, m.lblec}, false);
     paint(m, ionboxes, colyellow);
-    paint(m, {"txtco3", "txthco3"}, colgreen);
+    paint(m, {&frmMain::txtco3, &frmMain::txthco3}, colgreen);
     // Without a complete set the state text is left as it stands.
-    if (filled(m, {"txtt", "txtph", "txtalk", "txtca"})) {
+    if (filled(m, {&frmMain::txtt, &frmMain::txtph, &frmMain::txtalk, &frmMain::txtca})) {
         m.setstate(workstate::readytoread);
         m.cmdread().setenabled(true);
     } else {
         m.cmdread().setenabled(false);
     }
     enable(m, ionlabels, true);
-    enable(m, {"txtco3", "lblco3", "txthco3", "lblhco3", "frmcations", "frmanions"}, true);
-    enable(m, {"cmdcalc", "cmdshow", "cmdclear"}, false);
+    enable({m.txtco3, m.lblco3, m.txthco3, m.lblhco3, m.frmcations, m.frmanions}, true);
+    enable({m.cmdcalc, m.cmdshow, m.cmdclear}, false);
 }
 
 // Langelier and Russell: the ions that only the full analysis reads are cleared and shut.
@@ -78,17 +75,17 @@ void notlewisblock(frmionic& d)
 {
     frmMain& m = d.mainform;
     d.islewis = false;
-    disableempty(m, {"txtal", "txtfe", "txtmn", "txtzn", "txtmg"});
+    disableempty(m, {&frmMain::txtal, &frmMain::txtfe, &frmMain::txtmn, &frmMain::txtzn, &frmMain::txtmg});
     if (!d.options.islr) {
-        enable(m, {"txtso4", "txtcl"}, false);
-        empty(m, "txtcl");
-        empty(m, "txtso4");
+        enable({m.txtso4, m.txtcl}, false);
+        m.txtcl().settext("");
+        m.txtso4().settext("");
     }
-    disableempty(m, {"txtf", "txtna", "txtno3", "txtno2"});
-    empty(m, "txtco3");
-    empty(m, "txthco3");
-    disableempty(m, {"txtk"});
-    if (filled(m, {"txtca", "txtalk", "txtph", "txtt", "txttds"})) {
+    disableempty(m, {&frmMain::txtf, &frmMain::txtna, &frmMain::txtno3, &frmMain::txtno2});
+    m.txtco3().settext("");
+    m.txthco3().settext("");
+    disableempty(m, {&frmMain::txtk});
+    if (filled(m, {&frmMain::txtca, &frmMain::txtalk, &frmMain::txtph, &frmMain::txtt, &frmMain::txttds})) {
         m.setstate(workstate::readytoread);
         m.cmdread().setenabled(true);
     } else {
@@ -96,11 +93,11 @@ void notlewisblock(frmionic& d)
         m.cmdread().setenabled(false);
     }
     paint(m, ionboxes, collightblue);
-    paint(m, {"txtco3", "txthco3"}, collightblue);
-    enable(m, {"lblal", "lblfe", "lblmn", "lblzn", "lblmg", "txtco3", "lblco3", "txthco3", "lblhco3"}, false);
+    paint(m, {&frmMain::txtco3, &frmMain::txthco3}, collightblue);
+    enable({m.lblal, m.lblfe, m.lblmn, m.lblzn, m.lblmg, m.txtco3, m.lblco3, m.txthco3, m.lblhco3}, false);
     m.frmcations().setenabled(true);
-    enable(m, {"frmanions", "lblso4", "lblcl", "lblf", "lblna", "lblno3", "lblno2", "lblk"}, false);
-    enable(m, {"txttds", "lbltds", "fratdsec"}, true);
+    enable({m.frmanions, m.lblso4, m.lblcl, m.lblf, m.lblna, m.lblno3, m.lblno2, m.lblk}, false);
+    enable({m.txttds, m.lbltds, m.fratdsec}, true);
 }
 
 void langelierblock(frmionic& d)
@@ -108,8 +105,8 @@ void langelierblock(frmionic& d)
     frmMain& m = d.mainform;
     d.islang = true;
     larsonskold(d);
-    empty(m, "txtec");
-    enable(m, {"txtec", "lblec"}, false);
+    m.txtec().settext("");
+    enable({m.txtec, m.lblec}, false);
 }
 
 void russellblock(frmionic& d)
@@ -119,19 +116,19 @@ void russellblock(frmionic& d)
     d.islang = false;
     m.fratdsec().setenabled(true);
     m.txttds().setenabled(false);
-    empty(m, "txttds");
+    m.txttds().settext("");
     m.lbltds().setenabled(false);
-    enable(m, {"txtec", "lblec"}, true);
+    enable({m.txtec, m.lblec}, true);
     m.txtec().setbackcolor(colcyan);
     m.txttds().setbackcolor(collightblue);
     // An analysis read or calculated under another equation no longer holds.
-    enable(m, {"cmdcalc", "cmdclear", "cmdshow", "cmdread", "cmdaccuracy"}, false);
+    enable({m.cmdcalc, m.cmdclear, m.cmdshow, m.cmdread, m.cmdaccuracy}, false);
     m.cmdaccuracy().setbackcolor(colbuttonface);
     m.fraaccuracy().setenabled(false);
-    disableempty(m, {"txtsuman", "txtsumca"});
-    enable(m, {"lblsuman", "lblsumca", "lbldiff"}, false);
-    disableempty(m, {"txtdiff"});
-    if (filled(m, {"txtt", "txtph", "txtec", "txtalk", "txtca"})) {
+    disableempty(m, {&frmMain::txtsuman, &frmMain::txtsumca});
+    enable({m.lblsuman, m.lblsumca, m.lbldiff}, false);
+    disableempty(m, {&frmMain::txtdiff});
+    if (filled(m, {&frmMain::txtt, &frmMain::txtph, &frmMain::txtec, &frmMain::txtalk, &frmMain::txtca})) {
         m.cmdread().setenabled(true);
         m.setstate(workstate::readytoread);
     } else {
@@ -152,10 +149,10 @@ void notrussellblock(frmionic& d)
 // An earlier balance belongs to an analysis read under another equation.
 void resetaccuracy(frmMain& m)
 {
-    enable(m, {"fraaccuracy", "lblsumca", "lblsuman", "lbldiff", "txtsumca"}, false);
-    for (const char* n : {"txtsuman", "txtsumca", "txtdiff"})
-        empty(m, n);
-    enable(m, {"txtsuman", "txtdiff", "cmdaccuracy"}, false);
+    enable({m.fraaccuracy, m.lblsumca, m.lblsuman, m.lbldiff, m.txtsumca}, false);
+    for (ctlref<textbox> frmMain::*b : {&frmMain::txtsuman, &frmMain::txtsumca, &frmMain::txtdiff})
+        (m.*b)().settext("");
+    enable({m.txtsuman, m.txtdiff, m.cmdaccuracy}, false);
     m.cmdaccuracy().setbackcolor(colbuttonface);
 }
 
