@@ -158,8 +158,8 @@ void frmgraphresult::newchart()
 
 int frmgraphresult::stepcount()
 {
-    // The Options dialog admits 1 to 140 steps; the bounds keep the copying inside the arrays.
-    return std::clamp<int>(wholenumber(mainform.eng.stepnum), 0, 140);
+    // The Options dialog admits 1 to maxsteps steps; the bounds keep the copying inside the arrays.
+    return std::clamp<int>(wholenumber(mainform.eng.stepnum), 0, maxsteps);
 }
 
 void frmgraphresult::finish()
