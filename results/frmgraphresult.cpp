@@ -419,8 +419,9 @@ void frmgraphresult::cmdprint_Click()
         p.setpos(2, 2);
         p.setdrawwidth(2);
         printgraph(p, Picture1(), optFitToPrinter().value());
-        p.print("Time :" + svc().timetext() + std::string(7, ' ') + "Tidewell", true);
-        p.print("Date :" + svc().datetext() + std::string(19, ' ') + " Version 1.0 ", true);
+        // The report's header wording of the version, without its release month.
+        p.print("Time :" + svc().timetext() + std::string(7, ' ') + apptitle, true);
+        p.print("Date :" + svc().datetext() + std::string(19, ' ') + " Version " + appshortversion + " ", true);
     });
 }
 
