@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "chartspace.h"
+#include "designfonts.h"
 #include "engine.h"
 #include "forms.h"
 #include "indexdef.h"
@@ -182,7 +183,6 @@ private:
     // The description of the index chosen in the list, or null while none is.
     const indexdef* chosenindex();
 
-    static inline const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
     // A pale-yellow combo box 1455 x 315 at Left 1080.
     static design combo(const char* container, double top, std::vector<std::string> items, int tab, bool enabled)
     {
