@@ -419,7 +419,7 @@ public:
     bool raise(const std::string& ctlname, const std::string& event);
     void raisebutton(const std::string& ctlname, const std::string& key);
 
-    // The window sees a key press (key code, shift state 1 Shift, 2 Ctrl, 4 Alt).
+    // The window sees a key press (key code, shift state; keycodes.h).
     void keydown(int key, int shift) { formkeydown(key, shift); }
 
 protected:

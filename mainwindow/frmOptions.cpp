@@ -13,6 +13,7 @@
 #include "frmMain.h"
 #include "frmOptions.h"
 #include "indexdef.h"
+#include "keycodes.h"
 
 namespace {
 
@@ -284,9 +285,9 @@ void frmOptions::cmdCancel_Click()
 
 void frmOptions::formkeydown(int key, int shift)
 {
-    constexpr int tabkey = 9, ctrl = 2, ctrlshift = 3;
-    const int s = shift & 3;
-    if (key != tabkey || (s != ctrl && s != ctrlshift))
+    constexpr int ctrl = keys::withctrl, ctrlshift = keys::withctrl | keys::withshift;
+    const int s = shift & ctrlshift;
+    if (key != keys::tab || (s != ctrl && s != ctrlshift))
         return;
     tabstrip& t = tbsOptions();
     const int last = static_cast<int>(t.tabs().size());

@@ -123,8 +123,7 @@ public:
 protected:
     formdesign makeformdesign() const override { return dialogdesign("Options", 5700, 4245, true); }
     // The dialog's key preview: Ctrl+Tab selects the next tab, Ctrl+Shift+Tab the previous one,
-    // both wrapping round; Alt is ignored; every other key does nothing. `shift` is 1 Shift, 2 Ctrl,
-    // 4 Alt.
+    // both wrapping round; Alt is ignored; every other key does nothing.
     void formkeydown(int key, int shift) override;
 
 private:
