@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> makebuttonview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, button& c, QObject* guard)
 {
     return std::make_unique<buttonview>(viewer, c, guard);
 }

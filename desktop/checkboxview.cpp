@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> makecheckboxview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, checkbox& c, QObject* guard)
 {
     return std::make_unique<checkboxview>(viewer, c, guard);
 }

@@ -127,7 +127,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> makecomboview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, combobox& c, QObject* guard)
 {
     return std::make_unique<comboview>(viewer, c, guard);
 }

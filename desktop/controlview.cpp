@@ -2,7 +2,6 @@
 
 #include <QStyleOption>
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 #include "binder.h"
@@ -21,20 +20,13 @@ Qt::Alignment qtalign(halign a)
 
 std::unique_ptr<controlview> makeview(qtviewer& viewer, control& c, QObject* guard)
 {
-    using maker = std::unique_ptr<controlview> (*)(qtviewer&, control&, QObject*);
-    static const std::map<ctlkind, maker> makers = {
-        {ctlkind::textbox, &maketextboxview},   {ctlkind::label, &makelabelview},
-        {ctlkind::frame, &makeframeview},       {ctlkind::button, &makebuttonview},
-        {ctlkind::checkbox, &makecheckboxview}, {ctlkind::option, &makeoptionview},
-        {ctlkind::combo, &makecomboview},       {ctlkind::picture, &makepictureview},
-        {ctlkind::line, &makelineview},         {ctlkind::menuitem, &makemenuview},
-        {ctlkind::toolbar, &maketoolbarview},   {ctlkind::statusbar, &makestatusbarview},
-        {ctlkind::tabstrip, &maketabstripview},
-    };
-    const auto it = makers.find(c.kind());
-    if (it == makers.end())
-        throw std::logic_error("control " + c.owner().name() + "." + c.name() + " is of a kind no view shows");
-    return it->second(viewer, c, guard);
+#define TW_VIEW(type, k)                                                                                               \
+    case ctlkind::k: return makekindview(viewer, as<type>(c), guard);
+    switch (c.kind()) {
+        TW_KINDS(TW_VIEW)
+    }
+#undef TW_VIEW
+    throw std::logic_error("control " + c.owner().name() + "." + c.name() + " is of a kind no view shows");
 }
 
 controlview::controlview(qtviewer& viewer, control& model, QObject* guard)

@@ -1,11 +1,11 @@
 #pragma once
-// The view of one control: the widget of its kind, built from the control's design row and kept
-// in step with the model both ways. There is one view class per kind, each in a file of its own
-// (textboxview.cpp, labelview.cpp, ... menuview.cpp), and makeview() finds the one for a control
-// through a table by kind. The binder builds a window's views in the order of its control table
-// and tells each one every property the model changes; a view sends the user's actions to the
-// model through intomodel() and then shows what the model holds, so that a handler that rejects
-// an entry is seen at once.
+// The view of one control: the widget of its kind, built from the control's design row and kept in
+// step with the model both ways. There is one view class per kind, each in a file of its own
+// (textboxview.cpp, labelview.cpp, ... menuview.cpp), and makeview() finds the one for a control by
+// its kind, from the rows of TW_KINDS. The binder builds a window's views in the order of its
+// control table and tells each one every property the model changes; a view sends the user's
+// actions to the model through intomodel() and then shows what the model holds, so that a handler
+// that rejects an entry is seen at once.
 #include <QPointer>
 #include <QString>
 #include <QStyle>
@@ -114,17 +114,8 @@ private:
 // The view of a control, by its kind; not yet built.
 std::unique_ptr<controlview> makeview(qtviewer& viewer, control& c, QObject* guard);
 
-// The makers of the table, one per kind, each in the file of its kind's view.
-std::unique_ptr<controlview> maketextboxview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makelabelview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makeframeview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makebuttonview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makecheckboxview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makeoptionview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makecomboview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makepictureview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makelineview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makemenuview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> maketoolbarview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> makestatusbarview(qtviewer& viewer, control& c, QObject* guard);
-std::unique_ptr<controlview> maketabstripview(qtviewer& viewer, control& c, QObject* guard);
+// The view of a control of each kind's class, one maker per row of TW_KINDS, each in the file of
+// its kind's view; a kind without one fails to link.
+#define TW_VIEWMAKER(type, k) std::unique_ptr<controlview> makekindview(qtviewer& viewer, type& c, QObject* guard);
+TW_KINDS(TW_VIEWMAKER)
+#undef TW_VIEWMAKER

@@ -48,7 +48,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> makeframeview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, frame& c, QObject* guard)
 {
     return std::make_unique<frameview>(viewer, c, guard);
 }

@@ -10,61 +10,64 @@
 #include "binder.h"
 #include "controlview.h"
 #include "intomodel.h"
+#include "keycodes.h"
 
 int vkcode(const QKeyEvent* e)
 {
     const int k = e->key();
     const bool keypad = (e->modifiers() & Qt::KeypadModifier) != 0;
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return 0x41 + (k - Qt::Key_A);
+        return keys::firstletter + (k - Qt::Key_A);
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return keypad ? 0x60 + (k - Qt::Key_0) : 0x30 + (k - Qt::Key_0);
+        return (keypad ? keys::firstpaddigit : keys::firstdigit) + (k - Qt::Key_0);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 0x70 + (k - Qt::Key_F1);
+        return keys::firstfunction + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Backspace: return keys::backspace;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Backtab: return keys::tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    case Qt::Key_Pause: return 0x13;
-    case Qt::Key_CapsLock: return 0x14;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_Space: return 0x20;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
-    case Qt::Key_Print: return 0x2C;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    case Qt::Key_Asterisk: return keypad ? 0x6A : 0x38;
-    case Qt::Key_Plus: return keypad ? 0x6B : 0xBB;
-    case Qt::Key_Minus: return keypad ? 0x6D : 0xBD;
-    case Qt::Key_Period: return keypad ? 0x6E : 0xBE;
-    case Qt::Key_Slash: return keypad ? 0x6F : 0xBF;
-    case Qt::Key_Semicolon: return 0xBA;
-    case Qt::Key_Equal: return 0xBB;
-    case Qt::Key_Comma: return 0xBC;
-    case Qt::Key_QuoteLeft: return 0xC0;
-    case Qt::Key_BracketLeft: return 0xDB;
-    case Qt::Key_Backslash: return 0xDC;
-    case Qt::Key_BracketRight: return 0xDD;
-    case Qt::Key_Apostrophe: return 0xDE;
+    case Qt::Key_Enter: return keys::enter;
+    case Qt::Key_Shift: return keys::shift;
+    case Qt::Key_Control: return keys::control;
+    case Qt::Key_Alt: return keys::alt;
+    case Qt::Key_Pause: return keys::pause;
+    case Qt::Key_CapsLock: return keys::capslock;
+    case Qt::Key_Escape: return keys::escape;
+    case Qt::Key_Space: return keys::space;
+    case Qt::Key_PageUp: return keys::pageup;
+    case Qt::Key_PageDown: return keys::pagedown;
+    case Qt::Key_End: return keys::end;
+    case Qt::Key_Home: return keys::home;
+    case Qt::Key_Left: return keys::left;
+    case Qt::Key_Up: return keys::up;
+    case Qt::Key_Right: return keys::right;
+    case Qt::Key_Down: return keys::down;
+    case Qt::Key_Print: return keys::printscreen;
+    case Qt::Key_Insert: return keys::insert;
+    case Qt::Key_Delete: return keys::del;
+    // Shifted characters of the main keys give the code of their key: * is Shift+8, + Shift+=.
+    case Qt::Key_Asterisk: return keypad ? keys::padmultiply : keys::firstdigit + 8;
+    case Qt::Key_Plus: return keypad ? keys::padadd : keys::equals;
+    case Qt::Key_Minus: return keypad ? keys::padsubtract : keys::minus;
+    case Qt::Key_Period: return keypad ? keys::paddecimal : keys::period;
+    case Qt::Key_Slash: return keypad ? keys::paddivide : keys::slash;
+    case Qt::Key_Semicolon: return keys::semicolon;
+    case Qt::Key_Equal: return keys::equals;
+    case Qt::Key_Comma: return keys::comma;
+    case Qt::Key_QuoteLeft: return keys::backquote;
+    case Qt::Key_BracketLeft: return keys::openbracket;
+    case Qt::Key_Backslash: return keys::backslash;
+    case Qt::Key_BracketRight: return keys::closebracket;
+    case Qt::Key_Apostrophe: return keys::quote;
     default: return 0;
     }
 }
 
 int shiftstate(Qt::KeyboardModifiers m)
 {
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+    return ((m & Qt::ShiftModifier) ? keys::withshift : 0) | ((m & Qt::ControlModifier) ? keys::withctrl : 0) |
+           ((m & Qt::AltModifier) ? keys::withalt : 0);
 }
 
 bool keyfilter::eventFilter(QObject* target, QEvent* e)

@@ -9,9 +9,10 @@ class QKeyEvent;
 class QWidget;
 class qtviewer;
 
-// The key code a Windows program sees for a key press (0 for keys it has no code for).
+// The key code a Windows program sees for a key press (0 for keys it has no code for), by the
+// names of forms/keycodes.h.
 int vkcode(const QKeyEvent* e);
-// The shift state of the key handlers: 1 Shift, 2 Ctrl, 4 Alt, added up.
+// The shift state of the key handlers, of the parts in forms/keycodes.h.
 int shiftstate(Qt::KeyboardModifiers m);
 
 // Installed on the application by the binder. Each key press is seen once: a window that asks

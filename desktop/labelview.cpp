@@ -57,7 +57,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> makelabelview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, label& c, QObject* guard)
 {
     return std::make_unique<labelview>(viewer, c, guard);
 }

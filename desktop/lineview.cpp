@@ -36,7 +36,7 @@ protected:
 
 } // namespace
 
-std::unique_ptr<controlview> makelineview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, line& c, QObject* guard)
 {
     return std::make_unique<lineview>(viewer, c, guard);
 }

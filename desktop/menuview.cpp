@@ -86,7 +86,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> makemenuview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, menuitem& c, QObject* guard)
 {
     return std::make_unique<menuview>(viewer, c, guard);
 }

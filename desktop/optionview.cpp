@@ -102,7 +102,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> makeoptionview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, optionbutton& c, QObject* guard)
 {
     return std::make_unique<optionview>(viewer, c, guard);
 }

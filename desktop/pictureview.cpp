@@ -28,7 +28,7 @@ protected:
 
 } // namespace
 
-std::unique_ptr<controlview> makepictureview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, picture& c, QObject* guard)
 {
     return std::make_unique<pictureview>(viewer, c, guard);
 }

@@ -93,7 +93,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> makestatusbarview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, statusbar& c, QObject* guard)
 {
     return std::make_unique<statusbarview>(viewer, c, guard);
 }

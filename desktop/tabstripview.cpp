@@ -52,7 +52,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> maketabstripview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, tabstrip& c, QObject* guard)
 {
     return std::make_unique<tabstripview>(viewer, c, guard);
 }

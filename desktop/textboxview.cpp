@@ -96,7 +96,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> maketextboxview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, textbox& c, QObject* guard)
 {
     return std::make_unique<textboxview>(viewer, c, guard);
 }

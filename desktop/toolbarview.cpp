@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<controlview> maketoolbarview(qtviewer& viewer, control& c, QObject* guard)
+std::unique_ptr<controlview> makekindview(qtviewer& viewer, toolbar& c, QObject* guard)
 {
     return std::make_unique<toolbarview>(viewer, c, guard);
 }

@@ -48,8 +48,8 @@ void oncepercalculation(engine& e, std::optional<typename fields::values>& kept,
 
 void engine::checkstep() const
 {
-    if (istep < 1 || istep > 140)
-        throw std::out_of_range("step index outside 1 to 140");
+    if (istep < 1 || istep > maxsteps)
+        throw std::out_of_range("step index outside 1 to " + std::to_string(maxsteps));
 }
 
 void engine::startcalculation()

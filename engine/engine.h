@@ -21,9 +21,12 @@
 #include "calcfault.h"
 #include "numtext.h"
 
-// One value per pH point: element 0 the measured pH, elements 1..140 the sweep points (element 1
+// The longest pH sweep, in points; the Options dialog admits no more and the arrays end there.
+constexpr int maxsteps = 140;
+
+// One value per pH point: element 0 the measured pH, elements 1..maxsteps the sweep points (element 1
 // is also the working element of the measured-pH pass).
-using steparray = std::array<double, 141>;
+using steparray = std::array<double, maxsteps + 1>;
 
 // The ionic-strength equation: Lewis and Randall (full ion analysis), Langelier (dissolved
 // solids), Russell (conductivity). The dialog sets exactly one; calcactivity sets islang when
@@ -113,7 +116,7 @@ public:
     // ch[i] = 10^-ph[i], oh[i] = kw/ch[i]; ck1 = k1/LanM^2, ck2 = k2/LanD, ckw = kw/LanM^2,
     // cks = ks/LanD^2; pck2, pckw, pcks, pca = -log10 molca; a0[i], a1[i], a2[i].
     // Faults: ca <= 0 at pca; tk = 0 at k1; LanM or LanD = 0 at ck1 or ck2; overflow.
-    // Throws std::out_of_range, touching nothing, when istep is outside 1..140.
+    // Throws std::out_of_range, touching nothing, when istep is outside 1..maxsteps.
     // Once per calculation: k1 .. pks depend only on t, ck1 .. pcks and pca also on LanM, LanD
     // and ca, and none on the pH. The first step of a calculation computes them by the formulas
     // above, in that order, and its later steps (the sweep points) write the same fields, in the
@@ -130,7 +133,7 @@ public:
     // and carbonate whose boxes are filled); otherwise it is a sweep point of a closed system:
     // ct is kept and alkmol[i] = 0.5 hco3 + co3 + 0.5 oh - 0.5 h, the hydrogen term dropped when
     // that is negative. Faults: as calcconstants; alkalinity 0 at palk; a bicarbonate of 0 at lr.
-    // Throws std::out_of_range, touching nothing, when istep is outside 1..140. Starts a
+    // Throws std::out_of_range, touching nothing, when istep is outside 1..maxsteps. Starts a
     // calculation (see calcconstants); log10 LanM in the saturation pH is also computed once
     // per calculation.
     void calcindices(const stepinputs& in);
@@ -173,7 +176,7 @@ public:
     // calculation of the last measuredstep (with its ct and its constants),
     // initialph = incrementph + ph[point]. The caller sets initialph, incrementph and stepnum,
     // runs point = 1..n after measuredstep, and afterwards istep holds the last point computed.
-    // Faults as calcindices. A point outside 1..140 is the caller's error: std::out_of_range after
+    // Faults as calcindices. A point outside 1..maxsteps is the caller's error: std::out_of_range after
     // writing istep and before touching any array.
     void sweeppoint(int16_t point, const stepinputs& in);
 

@@ -299,21 +299,12 @@ services& form::svc() const
 
 static std::unique_ptr<control> makecontrol(form& f, const design& d)
 {
+#define TW_MAKE(type, k)                                                                                               \
+    case ctlkind::k: return std::make_unique<type>(f, d);
     switch (d.kind) {
-    case ctlkind::textbox: return std::make_unique<textbox>(f, d);
-    case ctlkind::label: return std::make_unique<label>(f, d);
-    case ctlkind::frame: return std::make_unique<frame>(f, d);
-    case ctlkind::button: return std::make_unique<button>(f, d);
-    case ctlkind::checkbox: return std::make_unique<checkbox>(f, d);
-    case ctlkind::option: return std::make_unique<optionbutton>(f, d);
-    case ctlkind::combo: return std::make_unique<combobox>(f, d);
-    case ctlkind::picture: return std::make_unique<picture>(f, d);
-    case ctlkind::menuitem: return std::make_unique<menuitem>(f, d);
-    case ctlkind::toolbar: return std::make_unique<toolbar>(f, d);
-    case ctlkind::statusbar: return std::make_unique<statusbar>(f, d);
-    case ctlkind::line: return std::make_unique<line>(f, d);
-    case ctlkind::tabstrip: return std::make_unique<tabstrip>(f, d);
+        TW_KINDS(TW_MAKE)
     }
+#undef TW_MAKE
     throw std::logic_error("unknown control kind");
 }
 

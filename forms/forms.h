@@ -33,20 +33,28 @@ constexpr colour colwindow = 0x80000005;
 constexpr colour colwindowtext = 0x80000008;
 constexpr colour coldefault = 0xFFFFFFFF; // in a design row: the platform's default for the kind
 
+// Every kind of control and the class made for it, one row each: TW_KINDS(X) expands X(class,
+// kind) for every row, in this order. The kinds, the class of each kind (kindof), the making of a
+// control from its design row and the desktop's view of each kind all come from these rows.
+#define TW_KINDS(X)                                                                                                    \
+    X(textbox, textbox)                                                                                                \
+    X(label, label)                                                                                                    \
+    X(frame, frame)                                                                                                    \
+    X(button, button)                                                                                                  \
+    X(checkbox, checkbox)                                                                                              \
+    X(optionbutton, option)                                                                                            \
+    X(combobox, combo)                                                                                                 \
+    X(picture, picture)                                                                                                \
+    X(menuitem, menuitem)                                                                                              \
+    X(toolbar, toolbar)                                                                                                \
+    X(statusbar, statusbar)                                                                                            \
+    X(line, line)                                                                                                      \
+    X(tabstrip, tabstrip)
+
 enum class ctlkind {
-    textbox,
-    label,
-    frame,
-    button,
-    checkbox,
-    option,
-    combo,
-    picture,
-    menuitem,
-    toolbar,
-    statusbar,
-    line,
-    tabstrip
+#define TW_KINDNAME(type, k) k,
+    TW_KINDS(TW_KINDNAME)
+#undef TW_KINDNAME
 };
 
 // What changed, for the viewer.
@@ -432,7 +440,7 @@ public:
     bool raise(const std::string& ctlname, const std::string& event);
     void raisebutton(const std::string& ctlname, const std::string& key);
 
-    // The window sees a key press (key code, shift state 1 Shift, 2 Ctrl, 4 Alt).
+    // The window sees a key press (key code, shift state; keycodes.h).
     void keydown(int key, int shift) { formkeydown(key, shift); }
 
 protected:
@@ -475,19 +483,7 @@ template <class T> struct kindtrait;
     template <> struct kindtrait<type> {                                                                               \
         static constexpr ctlkind value = ctlkind::k;                                                                   \
     };
-TW_KIND(textbox, textbox)
-TW_KIND(label, label)
-TW_KIND(frame, frame)
-TW_KIND(button, button)
-TW_KIND(checkbox, checkbox)
-TW_KIND(optionbutton, option)
-TW_KIND(combobox, combo)
-TW_KIND(picture, picture)
-TW_KIND(menuitem, menuitem)
-TW_KIND(toolbar, toolbar)
-TW_KIND(statusbar, statusbar)
-TW_KIND(line, line)
-TW_KIND(tabstrip, tabstrip)
+TW_KINDS(TW_KIND)
 #undef TW_KIND
 template <class T> inline constexpr ctlkind kindof = kindtrait<T>::value;
 

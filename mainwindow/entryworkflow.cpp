@@ -286,8 +286,6 @@ const std::string impossible = "The calculation is not possible: ";
 const std::string impossiblegeneric =
     "The calculation is not possible with the values entered. Please check the analysis.";
 
-constexpr int lastelement = 140; // the step arrays end at element 140
-
 // Where a fault came from, which decides the inputs that can have caused it.
 enum class faultphase { activity, balance, measured };
 
@@ -535,16 +533,16 @@ void frmMain::cmdcalc_Click()
     try {
         n = wholenumber(eng.stepnum);
     } catch (const calcfault&) {
-        n = eng.stepnum > 0 ? lastelement + 1 : 0;
+        n = eng.stepnum > 0 ? maxsteps + 1 : 0;
     }
     try {
-        for (int point = 1; point <= std::min(n, lastelement); ++point)
+        for (int point = 1; point <= std::min(n, maxsteps); ++point)
             eng.sweeppoint(static_cast<int16_t>(point), in);
     } catch (const calcfault&) {
         // A calculation fault in a point: the points before it stand and the window keeps its
         // results.
         return svc().msgbox(sweeptrap, msgicon::information, apptitle);
     }
-    if (n > lastelement)
+    if (n > maxsteps)
         svc().msgbox(sweeptrap, msgicon::information, apptitle);
 }

@@ -11,8 +11,7 @@ frmAbout::frmAbout(windows& sys) : form(sys, "frmAbout")
 
 void frmAbout::formload()
 {
-    lblVersion().setcaption("Version  " + std::to_string(appmajor) + "." + std::to_string(appminor) + "." +
-                            std::to_string(apprevision));
+    lblVersion().setcaption("Version  " + appversion);
     lblTitle().setcaption(apptitle);
 }
 

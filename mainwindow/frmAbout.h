@@ -2,6 +2,7 @@
 // The About box, shown modal over the main window: picture, title, version and a line on what
 // the program is for.
 
+#include "designfonts.h"
 #include "forms.h"
 #include "palette.h"
 
@@ -14,13 +15,13 @@ public:
                                  .border = true, .image = "picture", .stretch = true});
     // Title and version are written at load.
     TW_CONTROL(label, lblTitle, {.left = 1680, .top = 240, .width = 4095, .height = 480,
-                                 .fore = cololive, .font = {.name = "Arial", .size = 9.75, .bold = true}});
+                                 .fore = cololive, .font = arial975bold});
     TW_CONTROL(label, lblVersion, {.left = 1800, .top = 780, .width = 4095, .height = 225,
-                                   .font = {.name = "Arial", .size = 8.25, .bold = true, .italic = true}});
+                                   .font = arialbolditalic});
     TW_CONTROL(label, lblDescription, {.caption = "This program developed in order to Determination of Some water "
                                                   "corrosion indices and pH effect on the amounts of them.",
                                        .left = 1560, .top = 1200, .width = 4545, .height = 690, .fore = colteal,
-                                       .font = {.name = "Arial", .size = 8.25, .bold = true}});
+                                       .font = arialbold});
     TW_CONTROL(line, Line1, {.left = 120, .top = 2040, .width = 5880, .height = 0});
     // OK answers both Enter and Esc.
     TW_CONTROL(button, cmdOK, {.caption = "OK", .left = 4680, .top = 3000, .width = 1215, .height = 345,

@@ -253,7 +253,7 @@ void frmMain::mnuFileNew_Click()
         box->settext("");
     }
 
-    if (options.chkphsweep().value() == 1)
+    if (options.sweepon())
         enablegraph(false);
 }
 
@@ -270,7 +270,7 @@ void frmMain::cmdclear_Click()
     txtt().setfocus();
     results.clearresultvalues();
     // With the sweep switch on, the emptied boxes' handling has already disabled Graph.
-    if (options.chkphsweep().value() == 0)
+    if (!options.sweepon())
         enablegraph(false);
 
     fraaccuracy().setenabled(false);

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "designfonts.h"
 #include "engine.h"
 #include "forms.h"
 #include "palette.h"
@@ -41,10 +42,6 @@ public:
     // Graph charts the last sweep: a completed sweep enables it, a change that the chart no longer
     // matches disables it.
     void enablegraph(bool on) { tbToolBar().setbuttonenabled(tbgraph, on); }
-
-    // The bold Arial of the captioned frames, the command column and the status bar; the sample
-    // dialog's frames and boxes use it too.
-    static inline const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
 
     // clang-format off
     // Toolbar along the top edge; the frames start just below its 582 twips.

@@ -13,6 +13,7 @@
 #include "frmMain.h"
 #include "frmOptions.h"
 #include "indexdef.h"
+#include "keycodes.h"
 
 namespace {
 
@@ -20,12 +21,12 @@ const std::string notpositive = "You must enter a positive number!";
 const std::string incrementrange = " pH increment must be between 0.1  up to 2 .";
 const std::string startrange = "initial pH must be between 1 to 14 .";
 const std::string notinteger = "You must enter an integer positive number!";
+// Names maxsteps in words, as the caption of lblnum2 does.
 const std::string steprange = "Step numbers must be a whole number from 1 to 140.";
 const std::string sweepmissing = "you should enter initial pH,pH increment and step numbers values";
 const std::string firstabove14 = "pH should not be more than 14";
 
 constexpr double phceiling = 14; // no sweep value may lie above the pH scale
-constexpr int maxsteps = 140;    // the step arrays end at element 140
 
 void tell(frmOptions& d, const std::string& text)
 {
@@ -286,9 +287,9 @@ void frmOptions::cmdCancel_Click()
 
 void frmOptions::formkeydown(int key, int shift)
 {
-    constexpr int tabkey = 9, ctrl = 2, ctrlshift = 3;
-    const int s = shift & 3;
-    if (key != tabkey || (s != ctrl && s != ctrlshift))
+    constexpr int ctrl = keys::withctrl, ctrlshift = keys::withctrl | keys::withshift;
+    const int s = shift & ctrlshift;
+    if (key != keys::tab || (s != ctrl && s != ctrlshift))
         return;
     tabstrip& t = tbsOptions();
     const int last = static_cast<int>(t.tabs().size());

@@ -3,8 +3,6 @@
 // OK or Apply; the sweep switch, the sweep boxes and the index boxes are read from the controls
 // as they stand, so reading one loads the dialog invisibly with its design values.
 
-#include <array>
-
 #include "dialogdesign.h"
 #include "engine.h"
 #include "forms.h"
@@ -25,7 +23,7 @@ public:
     // the results all follow it, so that they agree.
     bool isli = false, isri = false, ispor = false, islr = false, isdfi = false, isai = false, isme = false,
          issl = false;
-    std::array<double, 141> sweepph{};
+    steparray sweepph{};
 
     // clang-format off
     // Two pages behind the tab strip, frames without a caption. The sweep page comes first in the
@@ -125,8 +123,7 @@ public:
 protected:
     formdesign makeformdesign() const override { return dialogdesign("Options", 5700, 4245, true); }
     // The dialog's key preview: Ctrl+Tab selects the next tab, Ctrl+Shift+Tab the previous one,
-    // both wrapping round; Alt is ignored; every other key does nothing. `shift` is 1 Shift, 2 Ctrl,
-    // 4 Alt.
+    // both wrapping round; Alt is ignored; every other key does nothing.
     void formkeydown(int key, int shift) override;
 
 private:

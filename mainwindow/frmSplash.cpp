@@ -8,8 +8,7 @@ frmSplash::frmSplash(windows& sys) : form(sys, "frmSplash") {}
 
 void frmSplash::formload()
 {
-    lblVersion().setcaption("Version " + std::to_string(appmajor) + "." + std::to_string(appminor) + "." +
-                            std::to_string(apprevision));
+    lblVersion().setcaption("Version " + appversion);
     lblProductName().setcaption(apptitle);
     // Only the length of the name counts: no name, no licence line.
     const std::string name = svc().computername();

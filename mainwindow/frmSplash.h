@@ -2,6 +2,7 @@
 // The splash window shown for three seconds at start-up: picture, title, platform, version and
 // the licensee's computer name.
 
+#include "designfonts.h"
 #include "forms.h"
 #include "palette.h"
 
@@ -16,16 +17,13 @@ public:
                                  .border = true, .image = "picture", .stretch = true});
     // Title and version are written at load; the licence line only when the computer has a name.
     TW_CONTROL(label, lblProductName, {.container = "fraMainFrame", .left = 2040, .top = 720, .width = 1275,
-                                       .height = 330, .fore = coldarkblue,
-                                       .font = {.name = "MS Sans Serif", .size = 13.5, .bold = true},
+                                       .height = 330, .fore = coldarkblue, .font = sansserif135bold,
                                        .autosize = true});
     TW_CONTROL(label, lblPlatform, {.container = "fraMainFrame", .caption = "Windows 98,2000,xp,vista",
                                     .left = 1980, .top = 1440, .width = 3480, .height = 330, .fore = coldarkgreen,
-                                    .font = {.name = "MS Sans Serif", .size = 13.5}, .align = halign::right,
-                                    .autosize = true});
+                                    .font = sansserif135, .align = halign::right, .autosize = true});
     TW_CONTROL(label, lblVersion, {.container = "fraMainFrame", .left = 2640, .top = 1920, .width = 1560,
-                                   .height = 300, .font = {.name = "MS Sans Serif", .size = 12, .bold = true},
-                                   .align = halign::right, .autosize = true});
+                                   .height = 300, .font = sansserif12bold, .align = halign::right, .autosize = true});
     TW_CONTROL(label, lblLicenseTo, {.container = "fraMainFrame", .left = 480, .top = 240, .width = 6255,
                                      .height = 375});
     // clang-format on

@@ -4,6 +4,7 @@
 // the report reads them as they stand, so OK hides the dialog rather than discarding it, and
 // Cancel, the close box or the main window's closing discard them.
 
+#include "designfonts.h"
 #include "forms.h"
 #include "frmMain.h"
 #include "palette.h"
@@ -19,36 +20,36 @@ public:
     // the frames and labels, which take no focus.
     TW_CONTROL(frame, Frame1, {.caption = "Operator and organization :",
                                .left = 120, .top = 240, .width = 3975, .height = 1695, .fore = coldarkblue,
-                               .font = frmMain::arialbold});
+                               .font = arialbold});
     TW_CONTROL(label, Label1, {.container = "Frame1", .caption = "Operator name :",
                                .left = 360, .top = 480, .width = 1125, .height = 195, .autosize = true});
     TW_CONTROL(textbox, txtname, {.container = "Frame1",
                                   .left = 2040, .top = 480, .width = 1695, .height = 285, .tab = 3,
-                                  .font = frmMain::arialbold});
+                                  .font = arialbold});
     TW_CONTROL(label, Label2, {.container = "Frame1", .caption = "Operator family name :",
                                .left = 360, .top = 840, .width = 1620, .height = 195, .autosize = true});
     TW_CONTROL(textbox, txtfamily, {.container = "Frame1",
                                     .left = 2040, .top = 840, .width = 1695, .height = 285, .tab = 6,
-                                    .font = frmMain::arialbold});
+                                    .font = arialbold});
     TW_CONTROL(label, Label3, {.container = "Frame1", .caption = "Organization name :",
                                .left = 360, .top = 1200, .width = 1410, .height = 195, .autosize = true});
     TW_CONTROL(textbox, txtorgan, {.container = "Frame1",
                                    .left = 2040, .top = 1200, .width = 1695, .height = 285, .tab = 7,
-                                   .font = frmMain::arialbold});
+                                   .font = arialbold});
 
     TW_CONTROL(frame, Frame2, {.caption = "Date and location :",
                                .left = 120, .top = 2160, .width = 3975, .height = 1335, .fore = coldarkblue,
-                               .font = frmMain::arialbold});
+                               .font = arialbold});
     TW_CONTROL(label, Label4, {.container = "Frame2", .caption = "Date of sampling :",
                                .left = 360, .top = 360, .width = 1275, .height = 195, .autosize = true});
     TW_CONTROL(textbox, txtdate, {.container = "Frame2",
                                   .left = 2040, .top = 360, .width = 1695, .height = 285, .tab = 9,
-                                  .font = frmMain::arialbold});
+                                  .font = arialbold});
     TW_CONTROL(label, Label5, {.container = "Frame2", .caption = "Location name :",
                                .left = 360, .top = 720, .width = 1110, .height = 195, .autosize = true});
     TW_CONTROL(textbox, txtlocation, {.container = "Frame2",
                                       .left = 2040, .top = 720, .width = 1695, .height = 285, .tab = 10,
-                                      .font = frmMain::arialbold});
+                                      .font = arialbold});
 
     // Neither button answers Enter or Esc.
     TW_CONTROL(button, cmdok, {.caption = "OK", .left = 1440, .top = 3600, .width = 1215, .height = 255, .tab = 12});

@@ -10,10 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "engine.h"
 #include "forms.h"
 
-// One plot array: elements 0 to 140, an unset element is no data.
-using plotarray = std::array<std::optional<double>, 141>;
+// One plot array, an element for each element of a step array; an unset element is no data.
+using plotarray = std::array<std::optional<double>, maxsteps + 1>;
 
 struct chartfont {
     std::string name; // empty: the drawing's default face

@@ -6,10 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "designfonts.h"
 #include "forms.h"
 #include "palette.h"
-
-inline const fontspec framefont{.name = "MS Sans Serif", .size = 8.25, .bold = true};
 
 // A frame whose caption is bold MS Sans Serif in navy (colnavy).
 inline design framerow(std::string caption, double left, double top, double width, double height, bool enabled)
@@ -22,7 +21,7 @@ inline design framerow(std::string caption, double left, double top, double widt
             .height = height,
             .fore = colnavy,
             .enabled = enabled,
-            .font = framefont};
+            .font = sansserifbold};
 }
 
 inline design labelrow(std::string container, std::string caption, double left, double top, double width, double height,

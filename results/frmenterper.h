@@ -3,6 +3,7 @@
 // background, the index row's colour, shows in the strip right of the text box. One window serves
 // all eight indices; each interpretation button replaces its caption, colour and text.
 
+#include "designfonts.h"
 #include "forms.h"
 #include "palette.h"
 
@@ -13,7 +14,7 @@ public:
     // clang-format off
     // The design: the text box, narrower than the window by the coloured strip.
     TW_CONTROL(textbox, Text1, {.left = 0, .top = 0, .width = 4815, .height = 1935, .tab = 0, .back = coltooltip,
-                                .fore = colblue, .font = {.name = "MS Sans Serif", .size = 8.25, .bold = true},
+                                .fore = colblue, .font = sansserifbold,
                                 .multiline = true, .scrollh = true, .scrollv = true, .locked = true});
     // clang-format on
 

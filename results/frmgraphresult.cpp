@@ -158,8 +158,8 @@ void frmgraphresult::newchart()
 
 int frmgraphresult::stepcount()
 {
-    // The Options dialog admits 1 to 140 steps; the bounds keep the copying inside the arrays.
-    return std::clamp<int>(wholenumber(mainform.eng.stepnum), 0, 140);
+    // The Options dialog admits 1 to maxsteps steps; the bounds keep the copying inside the arrays.
+    return std::clamp<int>(wholenumber(mainform.eng.stepnum), 0, maxsteps);
 }
 
 void frmgraphresult::finish()
@@ -419,8 +419,9 @@ void frmgraphresult::cmdprint_Click()
         p.setpos(2, 2);
         p.setdrawwidth(2);
         printgraph(p, Picture1(), optFitToPrinter().value());
-        p.print("Time :" + svc().timetext() + std::string(7, ' ') + "Tidewell", true);
-        p.print("Date :" + svc().datetext() + std::string(19, ' ') + " Version 1.0 ", true);
+        // The report's header wording of the version, without its release month.
+        p.print("Time :" + svc().timetext() + std::string(7, ' ') + apptitle, true);
+        p.print("Date :" + svc().datetext() + std::string(19, ' ') + " Version " + appshortversion + " ", true);
     });
 }
 

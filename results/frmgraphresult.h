@@ -4,7 +4,7 @@
 //
 // The window builds its chart into `space`, the chart component held as data, and calls
 // space.changed() after each group of chart operations so that a drawing can follow. The plot
-// arrays hold elements 0 to 140; the copying fills elements 1 to N (N the whole number of the
+// arrays hold elements 0 to maxsteps; the copying fills elements 1 to N (N the whole number of the
 // engine's stepnum, read at each copy) and leaves the others as they were; choosing the X category
 // empties them all. Closing the window discards its state, its chart included: the next load starts
 // afresh with one empty chart with a light-yellow plot area.
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "chartspace.h"
+#include "designfonts.h"
 #include "engine.h"
 #include "forms.h"
 #include "indexdef.h"
@@ -182,7 +183,6 @@ private:
     // The description of the index chosen in the list, or null while none is.
     const indexdef* chosenindex();
 
-    static inline const fontspec arialbold{.name = "Arial", .size = 8.25, .bold = true};
     // A pale-yellow combo box 1455 x 315 at Left 1080.
     static design combo(const char* container, double top, std::vector<std::string> items, int tab, bool enabled)
     {
@@ -201,7 +201,7 @@ private:
     chart& currentchart();
     // Clears the chart space and adds the one chart; the series of the old chart are dropped.
     void newchart();
-    // N: the sweep points to copy, 0 to 140.
+    // N: the sweep points to copy, 0 to maxsteps.
     int stepcount();
     // Empties all twelve plot arrays.
     void clearplots();

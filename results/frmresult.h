@@ -47,7 +47,7 @@ public:
     TW_CONTROL(frame, frainter, framerow("Indices Interpretation  :", 120, 2160, 6615, 2775, false));
     TW_CONTROL(label, Label1, {.container = "frainter", .caption = "Click each button to see results interpretations.",
                                .left = 600, .top = 360, .width = 4935, .height = 375, .fore = colmaroon,
-                               .font = {.bold = true}});
+                               .font = defaultbold});
     ctlrows indexbuttons{*this, buttonrows()};
 
     TW_CONTROL(button, cmdmore, {.caption = "&More results", .left = 120, .top = 5040, .width = 1575, .height = 375,

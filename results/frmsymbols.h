@@ -2,6 +2,7 @@
 // The symbol window: a fixed legend of the symbols of the equilibrium-data window. Nothing in it
 // changes while it is open.
 
+#include "designfonts.h"
 #include "forms.h"
 
 class frmsymbols : public form {
@@ -75,7 +76,7 @@ private:
                 .top = top,
                 .width = left == rightx ? 5130.0 : 5535.0,
                 .height = 255,
-                .font = {.name = "MS Sans Serif", .size = 8.25}};
+                .font = sansserif};
     }
     // The last line of the left column has the right column free beside it and runs across the window.
     static design across(double left, double top, const char* text)

@@ -159,9 +159,10 @@ void writereport(const reportdata& d, reportform producer, reportsink& sink)
     const producertexts& p = textsof(producer);
     const auto say = [&sink](const std::string& text, bool lineend = true) { sink.statement(text, lineend); };
 
-    say("Time :" + d.time + blanks(7) + "Tidewell");
-    say("Date :" + d.date + blanks(15) + " Version 1.0 ");
-    say(blanks(34) + "May 2008");
+    // The header's own wording of the version: major and minor, the release month below.
+    say("Time :" + d.time + blanks(7) + apptitle);
+    say("Date :" + d.date + blanks(15) + " Version " + appshortversion + " ");
+    say(blanks(34) + appreleased);
     say(blanks(5) + rule(p.headerrule));
     say(blanks(2) + "Scaling and Corrosion Characterisrics of Water");
     say("\n" + blanks(2) + "Sample Properties" + blanks(1) + ":");

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "binderfixture.h"
+#include "keycodes.h"
 
 namespace {
 
@@ -80,8 +81,12 @@ TEST_F(KeysTest, TheWindowSeesKeysFirstWhenItAsksTo)
     QTest::keyClick(in, Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyClick(in, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(in, Qt::Key_A);
-    // The modifier keys arrive as key presses of their own (Ctrl 17, Shift 16), as they always did.
-    const std::vector<std::pair<int, int>> want = {{17, 2}, {9, 2}, {16, 1}, {17, 3}, {9, 3}, {0x41, 0}};
+    // The modifier keys arrive as key presses of their own, as they always did.
+    using keys::withctrl, keys::withshift;
+    const std::vector<std::pair<int, int>> want = {
+        {keys::control, withctrl},         {keys::tab, withctrl},
+        {keys::shift, withshift},          {keys::control, withctrl | withshift},
+        {keys::tab, withctrl | withshift}, {keys::firstletter, 0}};
     EXPECT_EQ(want, f.keys);
 
     // On the tab strip itself Ctrl+Tab reaches the window only: the tab widget turns no page.
@@ -90,7 +95,7 @@ TEST_F(KeysTest, TheWindowSeesKeysFirstWhenItAsksTo)
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(f.ctl<tabstrip>("tbsTabs").selected(), 1);
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{17, 2}, {9, 2}}), f.keys);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{keys::control, withctrl}, {keys::tab, withctrl}}), f.keys);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "keycodes.h"
 #include "test_workflow_fixture.h"
 
 namespace {
@@ -393,16 +394,17 @@ struct keycase {
 
 TEST_F(optionsTest, CtrlTabAndCtrlShiftTabTurnThePagesRoundAndOtherKeysDoNot)
 {
+    using keys::tab, keys::withctrl, keys::withshift, keys::withalt;
     const keycase cases[] = {
-        {"CtrlTabOnTheFirst", 1, 9, 2, 2},
-        {"CtrlTabOnTheSecondWraps", 2, 9, 2, 1},
-        {"CtrlShiftTabOnTheFirstWraps", 1, 9, 3, 2},
-        {"CtrlShiftTabOnTheSecond", 2, 9, 3, 1},
-        {"CtrlAltTabIgnoresAlt", 1, 9, 6, 2},
-        {"TabAlone", 1, 9, 0, 1},
-        {"ShiftTab", 2, 9, 1, 2},
-        {"CtrlWithAnotherKey", 1, 13, 2, 1},
-        {"AltTab", 1, 9, 4, 1},
+        {"CtrlTabOnTheFirst", 1, tab, withctrl, 2},
+        {"CtrlTabOnTheSecondWraps", 2, tab, withctrl, 1},
+        {"CtrlShiftTabOnTheFirstWraps", 1, tab, withctrl | withshift, 2},
+        {"CtrlShiftTabOnTheSecond", 2, tab, withctrl | withshift, 1},
+        {"CtrlAltTabIgnoresAlt", 1, tab, withctrl | withalt, 2},
+        {"TabAlone", 1, tab, 0, 1},
+        {"ShiftTab", 2, tab, withshift, 2},
+        {"CtrlWithAnotherKey", 1, keys::enter, withctrl, 1},
+        {"AltTab", 1, tab, withalt, 1},
     };
     m.mnuoptionoptions().click();
     for (const keycase& c : cases) {
@@ -420,7 +422,7 @@ TEST_F(optionsTest, SelectedTabBringsItsPageToThePagePlaceAndSendsTheOtherAway)
     EXPECT_EQ(d.picoptions0().left(), 360) << "design places until a tab is chosen";
     for (const int tab : {2, 1}) {
         SCOPED_TRACE(tab);
-        d.keydown(9, 2);
+        d.keydown(keys::tab, keys::withctrl);
         ASSERT_EQ(d.tbsOptions().selected(), tab);
         frame& shown = tab == 1 ? d.picoptions0() : d.picoptions1();
         frame& away = tab == 1 ? d.picoptions1() : d.picoptions0();
