@@ -129,24 +129,18 @@ void engine::stepindices(const stepinputs& in)
     const double h = ch[i];
     const bool measured = ph[i] == ph[0];
 
-    if (measured) {
+    if (measured)
         measuredcarbonate(i);
-        h2co3[i] = checked(ct * a0[i]);
-    } else {
+    // The species from the carbonate total; at the measured pH a full ion analysis gives the
+    // bicarbonate and carbonate as entered, where they were.
+    const bool entered = measured && in.islewis;
+    h2co3[i] = checked(ct * a0[i]);
+    hco3[i] = entered && !in.txthco3empty ? molhco3 : checked(ct * a1[i]);
+    co3[i] = entered && !in.txtco3empty ? molco3 : checked(ct * a2[i]);
+    if (!measured) {
         // A closed system: the carbonate total stays, the alkalinity follows the pH.
-        h2co3[i] = checked(ct * a0[i]);
-        hco3[i] = checked(ct * a1[i]);
-        co3[i] = checked(ct * a2[i]);
         const double withh = checked(0.5 * hco3[i] + co3[i] + 0.5 * oh[i] - 0.5 * h);
         alkmol[i] = withh < 0 ? checked(0.5 * hco3[i] + co3[i] + 0.5 * oh[i]) : withh;
-    }
-
-    if (measured && in.islewis) {
-        hco3[i] = in.txthco3empty ? checked(ct * a1[i]) : molhco3;
-        co3[i] = in.txtco3empty ? checked(ct * a2[i]) : molco3;
-    } else {
-        hco3[i] = checked(ct * a1[i]);
-        co3[i] = checked(ct * a2[i]);
     }
 
     alk2[i] = checked(2 * alkmol[i]);

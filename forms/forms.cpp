@@ -55,14 +55,6 @@ void control::setbackcolor(colour c)
     notify(prop::backcolor);
 }
 
-void control::setforecolor(colour c)
-{
-    if (fore_ == c)
-        return;
-    fore_ = c;
-    notify(prop::forecolor);
-}
-
 void control::setbold(bool b)
 {
     if (font_.bold == b)

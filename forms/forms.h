@@ -67,7 +67,7 @@ enum class prop {
     forecolor,
     geometry,
     font,
-    value,
+    value, // a check box's or option button's value, a combo box's chosen item
     checked,
     panels,
     buttons,
@@ -128,7 +128,7 @@ struct design {
     bool graphical = false; // BackColor shows
     bool isdefault = false, iscancel = false;
     // Check boxes, option buttons, menu items.
-    int value = 0;          // check box 0 or 1; option button 1 selected
+    int value = 0;          // check box 1 checked, 0 not; option button selected unless 0
     bool checked = false;   // menu item
     std::string shortcut{}; // menu item, e.g. "Ctrl+N"
     bool separator = false; // menu item shown as a separator
@@ -176,7 +176,6 @@ public:
     colour backcolor() const { return back_; }
     void setbackcolor(colour c);
     colour forecolor() const { return fore_; }
-    void setforecolor(colour c);
     const fontspec& font() const { return font_; }
     void setbold(bool b);
 
@@ -251,9 +250,11 @@ public:
 class checkbox : public captioned {
 public:
     checkbox(form& owner, const design& d);
+    // 1 checked, 0 not. The property takes any whole number, as code may set it; the box shows
+    // checked only for 1, and the program tests for 1 (or 0) as it means.
     int value() const { return value_; }
     void setvalue(int v); // raises "click" when the value changes
-    void click();         // the user's click: toggles, which raises "click"
+    void click();         // the user's click: 1 becomes 0 and anything else 1, which raises "click"
 
 private:
     int value_;

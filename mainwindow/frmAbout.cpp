@@ -1,8 +1,8 @@
 // The About box's load and its OK.
 #include <string>
 
+#include "appinfo.h"
 #include "frmAbout.h"
-#include "workstate.h"
 
 frmAbout::frmAbout(windows& sys) : form(sys, "frmAbout")
 {

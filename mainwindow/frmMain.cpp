@@ -268,7 +268,7 @@ void frmMain::cmdclear_Click()
     mnusettingis().setenabled(true);
     mnusittingac().setenabled(true);
     txtt().setfocus();
-    results.clearresultvalues();
+    results.clearlanryz();
     // With the sweep switch on, the emptied boxes' handling has already disabled Graph.
     if (!options.sweepon())
         enablegraph(false);

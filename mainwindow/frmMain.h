@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "appinfo.h"
 #include "designfonts.h"
 #include "engine.h"
 #include "forms.h"
@@ -38,7 +39,7 @@ public:
     engine eng;
 
     // The toolbar's buttons by index, the separators between them counted.
-    static constexpr int tbnew = 1, tbsave = 3, tbprint = 5, tbsample = 7, tbgraph = 9;
+    static constexpr int tbsave = 3, tbprint = 5, tbgraph = 9;
     // Graph charts the last sweep: a completed sweep enables it, a change that the chart no longer
     // matches disables it.
     void enablegraph(bool on) { tbToolBar().setbuttonenabled(tbgraph, on); }

@@ -1,8 +1,8 @@
 // The splash window's load: the title, the version and the licence line.
 #include <string>
 
+#include "appinfo.h"
 #include "frmSplash.h"
-#include "workstate.h"
 
 frmSplash::frmSplash(windows& sys) : form(sys, "frmSplash") {}
 

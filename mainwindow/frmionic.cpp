@@ -5,6 +5,10 @@
 // conductivity. OK runs its blocks in a fixed order, a later one overriding what an earlier one
 // set; every box it empties runs that box's change handling inside the assignment, with the flags
 // as far as they are written, and the steps after it have the last word on what they set again.
+//
+// Entry-box colours by role: cyan for the boxes always needed (and the TDS or EC box of the
+// equation), yellow for the ion boxes the equation reads, green for carbonate and bicarbonate
+// under Lewis and Randall, light blue for the boxes the equation does not read.
 #include "frmionic.h"
 #include "ctlgroups.h"
 #include "frmMain.h"

@@ -18,7 +18,7 @@ public:
     // a sweep, Show results and "&More results" run it.
     virtual void printdata() = 0;
     // Clear: empties the results window's Langelier and Ryznar values.
-    virtual void clearresultvalues() = 0;
+    virtual void clearlanryz() = 0;
     // "&Show results", once the main window has locked its own commands: fills, colours and shows
     // the results window.
     virtual void showresults() = 0;

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "palette.h"
-
 enum class workstate {
     entering,    // start, Clear, the ionic-strength OK under Langelier or Russell without its boxes
     enteringnew, // File > New and the toolbar's New: the same words without the trailing blank
@@ -69,19 +67,3 @@ inline const std::string streadytoread{textof(workstate::readytoread)};
 inline const std::string streadytocalc{textof(workstate::readytocalc)};
 inline const std::string strejected{textof(workstate::rejected)};
 inline const std::string stanalysed{textof(workstate::analysed)};
-
-// Entry-box colours by role: colcyan for the boxes always needed (and the TDS or EC box of the
-// equation), colyellow for ion boxes the equation reads, colgreen for carbonate and bicarbonate
-// under Lewis and Randall, collightblue for boxes the equation does not read (palette.h).
-
-// The application's title and version; the numbers are those of project() in CMakeLists.txt.
-// The About box and the splash show the whole version; the headers of the report and of the
-// chart printout word it their own way, major and minor only (" Version 1.0 "), and the report
-// dates the release on the line below, so a new version changes the bytes of both.
-inline const std::string apptitle = "Tidewell";
-constexpr int appmajor = TIDEWELL_VERSION_MAJOR, appminor = TIDEWELL_VERSION_MINOR,
-              apprevision = TIDEWELL_VERSION_PATCH;
-inline const std::string appversion =
-    std::to_string(appmajor) + "." + std::to_string(appminor) + "." + std::to_string(apprevision);
-inline const std::string appshortversion = std::to_string(appmajor) + "." + std::to_string(appminor);
-inline const std::string appreleased = "May 2008";

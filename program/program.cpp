@@ -50,9 +50,9 @@ void program::printdata()
     result.printdata();
 }
 
-void program::clearresultvalues()
+void program::clearlanryz()
 {
-    result.clearvalues();
+    result.clearlanryz();
 }
 
 void program::showresults()

@@ -20,6 +20,10 @@
 #include "report.h"
 #include "resultsside.h"
 
+// The members are made in the order they are declared, and the order matters: the services and
+// the window system come before every window, which registers with them, and each window's
+// constructor only stores the references it is given (some name windows declared after it) and
+// wires its handlers. They go in the reverse order.
 class program : public resultsside {
 public:
     explicit program(services& s);
@@ -53,7 +57,7 @@ public:
 
     // What the main window asks of the windows above it.
     void printdata() override;
-    void clearresultvalues() override;
+    void clearlanryz() override;
     void showresults() override;
     void saveresults(reportfrom from) override;
     void printresults(reportfrom from) override;

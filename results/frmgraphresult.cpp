@@ -4,14 +4,14 @@
 #include <string_view>
 #include <utility>
 
+#include "appinfo.h"
 #include "calcfault.h"
 #include "chartprint.h"
 #include "frmMain.h"
 #include "frmOptions.h"
 #include "numtext.h"
-#include "output.h"
 #include "palette.h"
-#include "workstate.h"
+#include "printcopies.h"
 
 namespace {
 

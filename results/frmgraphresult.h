@@ -130,8 +130,11 @@ public:
                                     .visible = false});
     // clang-format on
 
-    // The window's handlers, raised by its controls.
+    // The window's load handling: run by every load (the first use of a control, or showing it),
+    // before the window is shown. One empty chart with a pale yellow plot area, series 1 next.
     void Form_Load();
+
+    // The window's handlers, raised by its controls.
     // Empties all twelve plot arrays, enables both add buttons, sizes the value axis's tick labels
     // and, for "pH", copies the sweep's pH values into the categories. The chart keeps its data.
     void Cmbx_Click();

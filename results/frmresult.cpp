@@ -53,15 +53,12 @@ void frmresult::printdata()
 
     frmmore& m = more;
     const std::pair<textbox&, double> values[] = {
-        {m.txta0(), e.a0[0]},   {m.txta1(), e.a1[0]},     {m.txta2(), e.a2[0]},
-        {m.txtco3(), e.co3[0]}, {m.txtoh(), e.oh[0]},     {m.txtch(), e.ch[0]},
-        {m.txtphs(), e.phs[0]}, {m.txtpk1(), e.pk1},      {m.txtpk2(), e.pk2},
-        {m.txtpkw(), e.pkw},    {m.txtkw(), e.kw},        {m.txtpks(), e.pks},
-        {m.txtck1(), e.ck1},    {m.txtck2(), e.ck2},      {m.txtckw(), e.ckw},
-        {m.txtcks(), e.cks},    {m.txtpca(), e.pca},      {m.txtpcks(), e.pcks},
-        {m.txtpck2(), e.pck2},  {m.txtpckw(), e.pckw},    {m.txth2co3(), e.h2co3[0]},
-        {m.txtco3(), e.co3[0]}, {m.txthco3(), e.hco3[0]}, {m.txtct(), e.ct},
-        {m.txti(), e.I},
+        {m.txta0(), e.a0[0]},       {m.txta1(), e.a1[0]},     {m.txta2(), e.a2[0]},   {m.txtco3(), e.co3[0]},
+        {m.txtoh(), e.oh[0]},       {m.txtch(), e.ch[0]},     {m.txtphs(), e.phs[0]}, {m.txtpk1(), e.pk1},
+        {m.txtpk2(), e.pk2},        {m.txtpkw(), e.pkw},      {m.txtkw(), e.kw},      {m.txtpks(), e.pks},
+        {m.txtck1(), e.ck1},        {m.txtck2(), e.ck2},      {m.txtckw(), e.ckw},    {m.txtcks(), e.cks},
+        {m.txtpca(), e.pca},        {m.txtpcks(), e.pcks},    {m.txtpck2(), e.pck2},  {m.txtpckw(), e.pckw},
+        {m.txth2co3(), e.h2co3[0]}, {m.txthco3(), e.hco3[0]}, {m.txtct(), e.ct},      {m.txti(), e.I},
     };
     for (const auto& [box, x] : values)
         box.settext(sciformat(x));
@@ -112,7 +109,7 @@ void frmresult::showresults()
     show();
 }
 
-void frmresult::clearvalues()
+void frmresult::clearlanryz()
 {
     indexbox(indexid::li).settext("");
     indexbox(indexid::ri).settext("");

@@ -72,7 +72,7 @@ public:
     void showresults();
     // Clear: empties the Langelier and Ryznar values. A window that is not loaded is loaded hidden
     // for it, as any use of its controls does.
-    void clearvalues();
+    void clearlanryz();
 
     // The window's handlers, wired in the constructor: "&More results" through its declaration,
     // the interpretation buttons by the names their indexdef gives, which the window's load checks.

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string_view>
 
+#include "appinfo.h"
 #include "interptable.h"
 #include "numtext.h"
-#include "output.h"
+#include "printcopies.h"
 #include "services.h"
-#include "workstate.h"
 
 void reportfile::statement(const std::string& t, bool lineend)
 {

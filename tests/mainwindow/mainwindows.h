@@ -34,7 +34,7 @@ public:
     stubchart chart;
 
     void printdata() override { ++printcalls, calls.push_back("printdata"); }
-    void clearresultvalues() override { ++clearcalls, calls.push_back("clearresultvalues"); }
+    void clearlanryz() override { ++clearcalls, calls.push_back("clearlanryz"); }
     void showresults() override { calls.push_back("showresults"); }
     void saveresults(reportfrom from) override { calls.push_back(std::string("save ") + name(from)); }
     void printresults(reportfrom from) override { calls.push_back(std::string("print ") + name(from)); }

@@ -21,7 +21,7 @@ struct requestcase {
 
 const requestcase requests[] = {
     {"ShowResults", [](frmMain& m) { m.raise("cmdshow", "click"); }, {"showresults"}},
-    {"Clear", [](frmMain& m) { m.raise("cmdclear", "click"); }, {"clearresultvalues"}},
+    {"Clear", [](frmMain& m) { m.raise("cmdclear", "click"); }, {"clearlanryz"}},
     {"FileSave", [](frmMain& m) { m.raise("mnuFileSave", "click"); }, {"save menu"}},
     {"FilePrint", [](frmMain& m) { m.raise("mnuFilePrint", "click"); }, {"print menu"}},
     {"ToolbarSave", [](frmMain& m) { m.raisebutton("tbToolBar", "Save"); }, {"save toolbar"}},

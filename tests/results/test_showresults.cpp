@@ -321,7 +321,7 @@ TEST_F(resultstest, AClosedResultsWindowComesBackWithDesignColoursFromTheNextPri
 TEST_F(resultstest, ClearEmptiesOnlyLangelierAndRyznarAndLoadsAnAbsentResultsWindowHidden)
 {
     resultsside& base = *app; // the main window reaches it through the hook
-    base.clearresultvalues();
+    base.clearlanryz();
     EXPECT_TRUE(app->result.loaded());
     EXPECT_FALSE(app->result.visible());
     EXPECT_EQ(app->result.indexbox(indexid::li).text(), "");
@@ -330,7 +330,7 @@ TEST_F(resultstest, ClearEmptiesOnlyLangelierAndRyznarAndLoadsAnAbsentResultsWin
         setmeasured(c.id, c.x);
     app->options.islr = true;
     app->mainform.cmdshow().click();
-    base.clearresultvalues();
+    base.clearlanryz();
 
     for (const indexcase& c : indextexts) {
         const bool cleared = c.id == indexid::li || c.id == indexid::ri;

@@ -1,7 +1,7 @@
-#include "output.h"
+#include "printcopies.h"
 
+#include "appinfo.h"
 #include "services.h"
-#include "workstate.h"
 
 void printcopies(services& svc, const std::string& what, const std::function<void(printer&)>& onecopy)
 {
