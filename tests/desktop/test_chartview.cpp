@@ -151,7 +151,7 @@ template <class S> std::vector<S*> seriesof(QChart& c)
     return out;
 }
 
-TEST(ChartView, IndexChartHasItsColumnsTitlesLegendAndPatterns)
+TEST(ChartViewTest, IndexChartHasItsColumnsTitlesLegendAndPatterns)
 {
     chartspace cs;
     indexchart(cs);
@@ -194,7 +194,7 @@ TEST(ChartView, IndexChartHasItsColumnsTitlesLegendAndPatterns)
     EXPECT_EQ(c.valuelabels(), (QStringList{"-0.420", "-0.170", "0.080", "0.330", "0.580"}));
 }
 
-TEST(ChartView, SpeciesChartClustersThreeSeriesInTheirOrder)
+TEST(ChartViewTest, SpeciesChartClustersThreeSeriesInTheirOrder)
 {
     chartspace cs;
     specieschart(cs);
@@ -216,7 +216,7 @@ TEST(ChartView, SpeciesChartClustersThreeSeriesInTheirOrder)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\.\\d{4}$")).match(t).hasMatch()) << t.toStdString();
 }
 
-TEST(ChartView, SeriesTypesAndHiddenLabels)
+TEST(ChartViewTest, SeriesTypesAndHiddenLabels)
 {
     struct typecase {
         const char* name;
@@ -246,7 +246,7 @@ TEST(ChartView, SeriesTypesAndHiddenLabels)
     }
 }
 
-TEST(ChartView, MissingValuesAreGapsAndOnlyTheSlotsInUseAreLaidOut)
+TEST(ChartViewTest, MissingValuesAreGapsAndOnlyTheSlotsInUseAreLaidOut)
 {
     // A line breaks where a value is missing, and keeps one legend entry.
     chartspace gap;
@@ -298,7 +298,7 @@ QRectF textrect(const QGraphicsItem& in, const QString& text)
     return {};
 }
 
-TEST(ChartView, TheCategoryTitleStandsUnderThePlotWithOrWithoutCategories)
+TEST(ChartViewTest, TheCategoryTitleStandsUnderThePlotWithOrWithoutCategories)
 {
     const chartaxis phaxis{.titleon = true, .titletext = "pH", .titlefont = times10, .pattern = {}, .ticksize = 7};
     struct titlecase {
@@ -336,7 +336,7 @@ TEST(ChartView, TheCategoryTitleStandsUnderThePlotWithOrWithoutCategories)
     }
 }
 
-TEST(ChartView, ALongSweepWritesEveryKthCategory)
+TEST(ChartViewTest, ALongSweepWritesEveryKthCategory)
 {
     chartspace cs;
     indexchart(cs);
@@ -486,7 +486,7 @@ gifpicture readgif(const std::string& path)
     return out;
 }
 
-TEST(ChartGif, WritesTheChartAt800By400)
+TEST(ChartGifTest, WritesTheChartAt800By400)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -520,7 +520,7 @@ TEST(ChartGif, WritesTheChartAt800By400)
     EXPECT_FALSE(QFile::exists(dir.filePath("zero.GIF")));
 }
 
-TEST(ChartGif, APictureThatFillsTheDiskLeavesTheEarlierOneWhole)
+TEST(ChartGifTest, APictureThatFillsTheDiskLeavesTheEarlierOneWhole)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -29,7 +29,7 @@ struct drawn {
     QRect mark, caption;
 };
 
-TEST(WindowMarks, EveryCheckBoxAndOptionButtonShowsItsMarkAndCaptionWhole)
+TEST(WindowMarksTest, EveryCheckBoxAndOptionButtonShowsItsMarkAndCaptionWhole)
 {
     recordingservices svc;
     program app(svc);

@@ -224,7 +224,7 @@ TEST_F(LockTest, InAFolderTheUserMayNotWriteTheProgramRunsWithoutTheLock)
     }
 }
 
-TEST(QtServices, SettingsGoUnderTheApplicationAndSection)
+TEST(QtServicesTest, SettingsGoUnderTheApplicationAndSection)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -235,7 +235,7 @@ TEST(QtServices, SettingsGoUnderTheApplicationAndSection)
     EXPECT_EQ(read.value("Settings/MainLeft").toString(), "400");
 }
 
-TEST(QtServices, ScreenClockAndNames)
+TEST(QtServicesTest, ScreenClockAndNames)
 {
     qtservices svc;
     const QScreen* scr = QGuiApplication::primaryScreen();
@@ -255,7 +255,7 @@ TEST(QtServices, ScreenClockAndNames)
     EXPECT_EQ(getnumlocale().decimal, QString(QLocale::system().decimalPoint()).toStdString());
 }
 
-TEST(QtServices, MessageBoxHasItsTitleIconAndOkButton)
+TEST(QtServicesTest, MessageBoxHasItsTitleIconAndOkButton)
 {
     qtservices svc;
     struct seen {

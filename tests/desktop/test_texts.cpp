@@ -38,14 +38,14 @@ double roomright(form& f, const control& c)
     return room;
 }
 
-TEST(WindowTexts, MsSansSerifIsSetInTheFaceMeasuredClosest)
+TEST(WindowTextsTest, MsSansSerifIsSetInTheFaceMeasuredClosest)
 {
     const qtviewer viewer; // it names the stand-ins
     EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), "FreeSans")
         << "is fonts-freefont-ttf installed? scripts/setup.sh installs it";
 }
 
-TEST(WindowTexts, EveryCaptionFitsTheSpaceItsDesignGivesIt)
+TEST(WindowTextsTest, EveryCaptionFitsTheSpaceItsDesignGivesIt)
 {
     recordingservices svc;
     program app(svc);

@@ -7,7 +7,7 @@
 
 namespace {
 
-class accuracytest : public ::testing::Test {
+class AccuracyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -29,7 +29,7 @@ protected:
 
 using verdict = accuracyverdict;
 
-TEST_F(accuracytest, VerdictByTheRangeOfTheAnionSum)
+TEST_F(AccuracyTest, VerdictByTheRangeOfTheAnionSum)
 {
     struct row {
         const char* name;
@@ -68,7 +68,7 @@ TEST_F(accuracytest, VerdictByTheRangeOfTheAnionSum)
     }
 }
 
-TEST_F(accuracytest, PanelValuesOfTheDiluteExample)
+TEST_F(AccuracyTest, PanelValuesOfTheDiluteExample)
 {
     eng.ca = 20.1;
     eng.mg = 12.15;
@@ -80,7 +80,7 @@ TEST_F(accuracytest, PanelValuesOfTheDiluteExample)
     EXPECT_EQ(shortesttext(roundhalfeven(eng.diffpc, 5)), "2.5641"); // 0.1 / 3.9 x 100
 }
 
-TEST_F(accuracytest, OtherEquationsAcceptWithoutABalance)
+TEST_F(AccuracyTest, OtherEquationsAcceptWithoutABalance)
 {
     eng.sumca = eng.meqca = -99;
     eng.ca = 0; // would fault in a balance
@@ -90,7 +90,7 @@ TEST_F(accuracytest, OtherEquationsAcceptWithoutABalance)
     EXPECT_EQ(eng.meqca, -99);
 }
 
-TEST_F(accuracytest, AnEmptySpeciesBoxComputesThatSpeciesAtTheMeasuredPh)
+TEST_F(AccuracyTest, AnEmptySpeciesBoxComputesThatSpeciesAtTheMeasuredPh)
 {
     struct row {
         const char* name;
@@ -131,7 +131,7 @@ TEST_F(accuracytest, AnEmptySpeciesBoxComputesThatSpeciesAtTheMeasuredPh)
     }
 }
 
-TEST_F(accuracytest, PhTextIsReadStrictlyOnlyWhenASpeciesIsComputed)
+TEST_F(AccuracyTest, PhTextIsReadStrictlyOnlyWhenASpeciesIsComputed)
 {
     eng.ca = 40;
     eng.hco3mg = 122;
@@ -144,7 +144,7 @@ TEST_F(accuracytest, PhTextIsReadStrictlyOnlyWhenASpeciesIsComputed)
     EXPECT_EQ(eng.ph[1], 7.5);
 }
 
-TEST_F(accuracytest, CalciumZeroWithAnEmptyCarbonateBoxFaultsAtPca)
+TEST_F(AccuracyTest, CalciumZeroWithAnEmptyCarbonateBoxFaultsAtPca)
 {
     eng.ca = 0;
     eng.k = 39.098;
@@ -160,7 +160,7 @@ TEST_F(accuracytest, CalciumZeroWithAnEmptyCarbonateBoxFaultsAtPca)
     EXPECT_EQ(eng.meqco3, -99);
 }
 
-TEST_F(accuracytest, AllIonsZeroFaultsAtThePercentDifference)
+TEST_F(AccuracyTest, AllIonsZeroFaultsAtThePercentDifference)
 {
     eng.diffpc = -99;
     eng.sumca = eng.suman = -1;

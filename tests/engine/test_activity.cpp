@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(convertmolar, DividesByTheMolarMassesAndConvertsCarbonateByItsOwnFactor)
+TEST(ConvertMolarTest, DividesByTheMolarMassesAndConvertsCarbonateByItsOwnFactor)
 {
     engine eng;
     eng.ca = 40.08;
@@ -24,7 +24,7 @@ TEST(convertmolar, DividesByTheMolarMassesAndConvertsCarbonateByItsOwnFactor)
     EXPECT_EQ(eng.molmg, 0);
 }
 
-TEST(calcactivity, IonicStrengthByEachEquation)
+TEST(CalcActivityTest, IonicStrengthByEachEquation)
 {
     struct row {
         const char* name;
@@ -71,7 +71,7 @@ TEST(calcactivity, IonicStrengthByEachEquation)
     }
 }
 
-TEST(calcactivity, LewisAndRandallWithCalciumAndBicarbonateOnly)
+TEST(CalcActivityTest, LewisAndRandallWithCalciumAndBicarbonateOnly)
 {
     engine eng;
     eng.ca = 40;
@@ -99,7 +99,7 @@ const activityrow activityrows[] = {
     {"Davies", {true, false, false, false}, 0.891179989864, 0.630756458354, 0.354559265027, false},
 };
 
-TEST(calcactivity, CoefficientsByEachEquationAndTheDefaultWrittenBack)
+TEST(CalcActivityTest, CoefficientsByEachEquationAndTheDefaultWrittenBack)
 {
     for (const auto& r : activityrows) {
         SCOPED_TRACE(r.name);
@@ -118,7 +118,7 @@ TEST(calcactivity, CoefficientsByEachEquationAndTheDefaultWrittenBack)
     }
 }
 
-TEST(calcactivity, ZeroIonicStrengthGivesCoefficientsOfExactlyOne)
+TEST(CalcActivityTest, ZeroIonicStrengthGivesCoefficientsOfExactlyOne)
 {
     for (const auto& r : activityrows) {
         SCOPED_TRACE(r.name);
@@ -134,7 +134,7 @@ TEST(calcactivity, ZeroIonicStrengthGivesCoefficientsOfExactlyOne)
     }
 }
 
-TEST(calcactivity, OnlyDaviesWritesItsTemperatureConstant)
+TEST(CalcActivityTest, OnlyDaviesWritesItsTemperatureConstant)
 {
     engine eng = langelierwater();
     ionicflags ionic{false, true, false};
@@ -150,7 +150,7 @@ TEST(calcactivity, OnlyDaviesWritesItsTemperatureConstant)
     EXPECT_LT(eng.A, 0.51); // warmer water, a smaller constant
 }
 
-TEST(calcactivity, NegativeIonicStrengthFaultsAtTheFirstSquareRoot)
+TEST(CalcActivityTest, NegativeIonicStrengthFaultsAtTheFirstSquareRoot)
 {
     for (const auto& r : activityrows) {
         SCOPED_TRACE(r.name);
@@ -175,7 +175,7 @@ TEST(calcactivity, NegativeIonicStrengthFaultsAtTheFirstSquareRoot)
     }
 }
 
-TEST(calcactivity, DaviesAtAbsoluteZeroFaults)
+TEST(CalcActivityTest, DaviesAtAbsoluteZeroFaults)
 {
     engine eng = langelierwater();
     eng.A = -99;

@@ -18,7 +18,7 @@ struct faultcase {
     kind expected;
 };
 
-TEST(calcfault, EachBrokenOperationThrowsItsKind)
+TEST(CalcFaultTest, EachBrokenOperationThrowsItsKind)
 {
     const faultcase cases[] = {
         {"1/0", [] { return cdiv(1, 0); }, kind::divisionbyzero},
@@ -45,7 +45,7 @@ TEST(calcfault, EachBrokenOperationThrowsItsKind)
     }
 }
 
-TEST(calcfault, UnderflowAndValidEdgesAreNotFaults)
+TEST(CalcFaultTest, UnderflowAndValidEdgesAreNotFaults)
 {
     EXPECT_EQ(cexp(-1000), 0);
     EXPECT_EQ(cpow10(-400), 0);
@@ -57,7 +57,7 @@ TEST(calcfault, UnderflowAndValidEdgesAreNotFaults)
     EXPECT_NEAR(clog10(1000), 3, 1e-14);
 }
 
-TEST(calcfault, EveryKindHasItsOwnMessage)
+TEST(CalcFaultTest, EveryKindHasItsOwnMessage)
 {
     std::set<std::string> texts;
     for (kind k : {kind::divisionbyzero, kind::overflow, kind::logdomain, kind::sqrtdomain, kind::powdomain})

@@ -22,7 +22,7 @@ void constantsat(engine& eng, double ph)
     eng.calcconstants();
 }
 
-TEST(calcconstants, AtTwentyFiveDegreesTheVantHoffFactorsAreOne)
+TEST(CalcConstantsTest, AtTwentyFiveDegreesTheVantHoffFactorsAreOne)
 {
     engine eng;
     eng.t = 25;
@@ -51,7 +51,7 @@ TEST(calcconstants, AtTwentyFiveDegreesTheVantHoffFactorsAreOne)
     EXPECT_DOUBLE_EQ(eng.tk, 298.15);
 }
 
-TEST(calcconstants, MatchesIndependentlyWorkedDigitsAtAndAwayFromTwentyFiveDegrees)
+TEST(CalcConstantsTest, MatchesIndependentlyWorkedDigitsAtAndAwayFromTwentyFiveDegrees)
 {
     struct row {
         double t;
@@ -84,7 +84,7 @@ TEST(calcconstants, MatchesIndependentlyWorkedDigitsAtAndAwayFromTwentyFiveDegre
     }
 }
 
-TEST(calcconstants, WarmingRaisesTheDissociationConstantsAndLowersTheSolubility)
+TEST(CalcConstantsTest, WarmingRaisesTheDissociationConstantsAndLowersTheSolubility)
 {
     engine ref;
     ref.t = 25;
@@ -103,7 +103,7 @@ TEST(calcconstants, WarmingRaisesTheDissociationConstantsAndLowersTheSolubility)
     }
 }
 
-TEST(calcconstants, ConditionalConstantsDivideBySquaredMonovalentAndOnceByDivalent)
+TEST(CalcConstantsTest, ConditionalConstantsDivideBySquaredMonovalentAndOnceByDivalent)
 {
     engine eng;
     eng.t = 25;
@@ -128,7 +128,7 @@ void mark(engine& eng)
         *f = marker;
 }
 
-TEST(calcconstants, CalciumZeroFaultsAtPcaKeepingWhatWasWrittenBefore)
+TEST(CalcConstantsTest, CalciumZeroFaultsAtPcaKeepingWhatWasWrittenBefore)
 {
     // Once on a fresh engine and once after an earlier calculation computed its constants.
     for (bool earlier : {false, true}) {
@@ -161,7 +161,7 @@ TEST(calcconstants, CalciumZeroFaultsAtPcaKeepingWhatWasWrittenBefore)
     }
 }
 
-TEST(calcconstants, AbsoluteZeroFaultsInTheVantHoffFactor)
+TEST(CalcConstantsTest, AbsoluteZeroFaultsInTheVantHoffFactor)
 {
     engine eng = langelierwater();
     mark(eng);
@@ -178,7 +178,7 @@ TEST(calcconstants, AbsoluteZeroFaultsInTheVantHoffFactor)
     EXPECT_EQ(eng.ch[1], marker);
 }
 
-TEST(calcconstants, StepIndexOutsideTheArraysIsRefusedWithoutWriting)
+TEST(CalcConstantsTest, StepIndexOutsideTheArraysIsRefusedWithoutWriting)
 {
     for (int16_t step : {int16_t{0}, int16_t{141}, int16_t{-1}}) {
         engine eng = langelierwater();

@@ -32,7 +32,7 @@ std::vector<steparray engine::*> copiedarrays()
             &engine::oh,  &engine::ch, &engine::phs, &engine::h2co3, &engine::hco3};
 }
 
-TEST(calcindices, MeasuredStepMatchesIndependentlyWorkedDigits)
+TEST(CalcIndicesTest, MeasuredStepMatchesIndependentlyWorkedDigits)
 {
     struct row {
         double t;
@@ -71,7 +71,7 @@ TEST(calcindices, MeasuredStepMatchesIndependentlyWorkedDigits)
     }
 }
 
-TEST(calcindices, MeasuredStepCopiesElementOneToZeroButNotTheWorkingArrays)
+TEST(CalcIndicesTest, MeasuredStepCopiesElementOneToZeroButNotTheWorkingArrays)
 {
     engine eng = langelierwater();
     eng.calk[0] = eng.palk[0] = eng.alkmol[0] = -99;
@@ -85,7 +85,7 @@ TEST(calcindices, MeasuredStepCopiesElementOneToZeroButNotTheWorkingArrays)
     EXPECT_EQ(eng.alkmol[0], -99);
 }
 
-TEST(sweep, StepsThePhByRepeatedAdditionAndKeepsTheMeasuredElement)
+TEST(SweepTest, StepsThePhByRepeatedAdditionAndKeepsTheMeasuredElement)
 {
     engine eng = langelierwater();
     eng.ph[6] = -99;
@@ -99,7 +99,7 @@ TEST(sweep, StepsThePhByRepeatedAdditionAndKeepsTheMeasuredElement)
     EXPECT_EQ(eng.li[0], eng.ph[0] - eng.phs[0]);
 }
 
-TEST(sweep, ClosedSystemAlkalinityGrowsWithPhSoSaturationPhFallsAndLangelierRises)
+TEST(SweepTest, ClosedSystemAlkalinityGrowsWithPhSoSaturationPhFallsAndLangelierRises)
 {
     engine eng = langelierwater();
     eng.measuredstep(7.5, {});
@@ -119,7 +119,7 @@ TEST(sweep, ClosedSystemAlkalinityGrowsWithPhSoSaturationPhFallsAndLangelierRise
     }
 }
 
-TEST(sweep, SweepPointDropsHydrogenTermWhenAlkalinityGoesNegative)
+TEST(SweepTest, SweepPointDropsHydrogenTermWhenAlkalinityGoesNegative)
 {
     engine eng = langelierwater();
     eng.measuredstep(7.5, {});
@@ -133,7 +133,7 @@ TEST(sweep, SweepPointDropsHydrogenTermWhenAlkalinityGoesNegative)
     EXPECT_LT(eng.alkmol[2], rest7);
 }
 
-TEST(sweep, PointAtTheMeasuredPhIsComputedLikeTheMeasuredStep)
+TEST(SweepTest, PointAtTheMeasuredPhIsComputedLikeTheMeasuredStep)
 {
     engine eng = langelierwater();
     eng.measuredstep(7.5, {});
@@ -147,7 +147,7 @@ TEST(sweep, PointAtTheMeasuredPhIsComputedLikeTheMeasuredStep)
     EXPECT_NE(eng.alkmol[2], 100 / 100090.0);
 }
 
-TEST(calcindices, LewisRandallMeasuredStepTakesEachEnteredSpeciesWhoseBoxIsFilled)
+TEST(CalcIndicesTest, LewisRandallMeasuredStepTakesEachEnteredSpeciesWhoseBoxIsFilled)
 {
     struct row {
         const char* name;
@@ -176,7 +176,7 @@ TEST(calcindices, LewisRandallMeasuredStepTakesEachEnteredSpeciesWhoseBoxIsFille
     EXPECT_EQ(other.hco3[0], other.ct * other.a1[0]);
 }
 
-TEST(calcindices, AlkalinityZeroFaultsAtPalkAndSkipsTheCopyAndTheWindowEffects)
+TEST(CalcIndicesTest, AlkalinityZeroFaultsAtPalkAndSkipsTheCopyAndTheWindowEffects)
 {
     engine eng = langelierwater();
     int done = 0;
@@ -200,7 +200,7 @@ TEST(calcindices, AlkalinityZeroFaultsAtPalkAndSkipsTheCopyAndTheWindowEffects)
     EXPECT_EQ(done, 0);
 }
 
-TEST(sweep, UnderflowingBicarbonateFaultsAtLarsonSkoldKeepingEarlierPoints)
+TEST(SweepTest, UnderflowingBicarbonateFaultsAtLarsonSkoldKeepingEarlierPoints)
 {
     // With a carbonate total near the bottom of the double range, the bicarbonate share of a very
     // alkaline point vanishes: first the Larson-Skold ratio outgrows a double, then the
@@ -239,7 +239,7 @@ TEST(sweep, UnderflowingBicarbonateFaultsAtLarsonSkoldKeepingEarlierPoints)
     }
 }
 
-TEST(sweep, PointBeyondTheArraysIsRefusedBeforeTouchingThem)
+TEST(SweepTest, PointBeyondTheArraysIsRefusedBeforeTouchingThem)
 {
     engine eng = langelierwater();
     eng.measuredstep(7.5, {});
@@ -282,7 +282,7 @@ void expectsamebits(const engine& a, const engine& b)
         ASSERT_EQ(std::bit_cast<uint64_t>(x[i]), std::bit_cast<uint64_t>(y[i])) << "value " << i;
 }
 
-TEST(sweep, EverySweepPointWritesWhatAStepComputedFromScratchWrites)
+TEST(SweepTest, EverySweepPointWritesWhatAStepComputedFromScratchWrites)
 {
     // The sweep points take the measured step's constants; calcindices called on its own starts
     // a calculation and computes them all again. New activity coefficients start a calculation
@@ -310,7 +310,7 @@ TEST(sweep, EverySweepPointWritesWhatAStepComputedFromScratchWrites)
     }
 }
 
-TEST(sweep, AConstantThatFaultedIsComputedAgainAtTheNextPointAndFaultsThereAgain)
+TEST(SweepTest, AConstantThatFaultedIsComputedAgainAtTheNextPointAndFaultsThereAgain)
 {
     // A group of constants is kept only when all of it was computed, so a sweep point after a
     // measured step that faulted in it meets the same formula, with the same writes before it.
@@ -355,7 +355,7 @@ TEST(sweep, AConstantThatFaultedIsComputedAgainAtTheNextPointAndFaultsThereAgain
     }
 }
 
-TEST(sweep, ACalculationAfterAnotherGivesTheSameBitsAsOnAFreshEngine)
+TEST(SweepTest, ACalculationAfterAnotherGivesTheSameBitsAsOnAFreshEngine)
 {
     struct reading {
         const char* name;

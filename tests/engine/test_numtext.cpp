@@ -11,7 +11,7 @@
 namespace {
 
 // Pins the number conventions for one test and puts back what was there.
-class numtexttest : public ::testing::Test {
+class NumTextTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -27,7 +27,7 @@ struct textcase {
     double expected;
 };
 
-TEST_F(numtexttest, LeadingNumberTakesTheLongestNumericPrefixIgnoringBlanks)
+TEST_F(NumTextTest, LeadingNumberTakesTheLongestNumericPrefixIgnoringBlanks)
 {
     const textcase cases[] = {
         {"12abc", 12},
@@ -59,7 +59,7 @@ TEST_F(numtexttest, LeadingNumberTakesTheLongestNumericPrefixIgnoringBlanks)
     }
 }
 
-TEST_F(numtexttest, LeadingNumberTooLargeForADoubleIsAnOverflowFault)
+TEST_F(NumTextTest, LeadingNumberTooLargeForADoubleIsAnOverflowFault)
 {
     const std::string huge = "1" + std::string(400, '0');
     for (const std::string text : {"1e999", "-1e400", huge.c_str()}) {
@@ -72,7 +72,7 @@ TEST_F(numtexttest, LeadingNumberTooLargeForADoubleIsAnOverflowFault)
     }
 }
 
-TEST_F(numtexttest, StrictNumberAcceptsOnlyAWholeNumberInTheLocale)
+TEST_F(NumTextTest, StrictNumberAcceptsOnlyAWholeNumberInTheLocale)
 {
     const textcase numbers[] = {
         {"1.5", 1.5},  {" -2 ", -2},       {"\t7\t", 7},  {"1.", 1}, {".5", 0.5},   {"+.5", 0.5},
@@ -90,7 +90,7 @@ TEST_F(numtexttest, StrictNumberAcceptsOnlyAWholeNumberInTheLocale)
     }
 }
 
-TEST_F(numtexttest, StrictNumberFollowsTheLocaleDecimalSeparator)
+TEST_F(NumTextTest, StrictNumberFollowsTheLocaleDecimalSeparator)
 {
     setnumlocale({",", "."});
     EXPECT_EQ(strictnumber("1,5"), 1.5);
@@ -106,7 +106,7 @@ TEST_F(numtexttest, StrictNumberFollowsTheLocaleDecimalSeparator)
               2.5);
 }
 
-TEST_F(numtexttest, LeadingNumberFollowsTheLocaleDecimalSeparator)
+TEST_F(NumTextTest, LeadingNumberFollowsTheLocaleDecimalSeparator)
 {
     setnumlocale({",", "."});
     const textcase comma[] = {
@@ -126,7 +126,7 @@ TEST_F(numtexttest, LeadingNumberFollowsTheLocaleDecimalSeparator)
 }
 
 // What the entry check accepts is computed as it was typed, whatever the separator.
-TEST_F(numtexttest, LeadingNumberOfAnAcceptedEntryIsItsStrictNumber)
+TEST_F(NumTextTest, LeadingNumberOfAnAcceptedEntryIsItsStrictNumber)
 {
     const numlocale locales[] = {{".", ","}, {",", "."}, {"\xd9\xab", ""}};
     for (const numlocale& loc : locales) {
@@ -142,7 +142,7 @@ TEST_F(numtexttest, LeadingNumberOfAnAcceptedEntryIsItsStrictNumber)
     }
 }
 
-TEST_F(numtexttest, StrictValueFaultsOnTextAndOnOverflow)
+TEST_F(NumTextTest, StrictValueFaultsOnTextAndOnOverflow)
 {
     EXPECT_EQ(strictvalue(" 6.5 "), 6.5);
     EXPECT_THROW(strictvalue(""), typemismatch);
@@ -156,7 +156,7 @@ TEST_F(numtexttest, StrictValueFaultsOnTextAndOnOverflow)
     }
 }
 
-TEST_F(numtexttest, RoundHalfEvenDecidesTiesOnTheDecimalText)
+TEST_F(NumTextTest, RoundHalfEvenDecidesTiesOnTheDecimalText)
 {
     struct roundcase {
         double x;
@@ -195,7 +195,7 @@ TEST_F(numtexttest, RoundHalfEvenDecidesTiesOnTheDecimalText)
     }
 }
 
-TEST_F(numtexttest, WholeNumberRoundsHalfToEvenWithinSixteenBits)
+TEST_F(NumTextTest, WholeNumberRoundsHalfToEvenWithinSixteenBits)
 {
     const textcase cases[] = {{"2.5", 2},     {"3.5", 4},         {"-2.5", -2},        {"2.4999", 2},
                               {"140.5", 140}, {"32767.4", 32767}, {"-32768.5", -32768}};
@@ -216,7 +216,7 @@ struct writecase {
     const char* expected;
 };
 
-TEST_F(numtexttest, ShortestTextUsesFifteenDigitsAndTheClassicScientificForm)
+TEST_F(NumTextTest, ShortestTextUsesFifteenDigitsAndTheClassicScientificForm)
 {
     const writecase cases[] = {
         {0, "0"},
@@ -249,7 +249,7 @@ TEST_F(numtexttest, ShortestTextUsesFifteenDigitsAndTheClassicScientificForm)
     EXPECT_THROW(shortesttext(std::numeric_limits<double>::infinity()), calcfault);
 }
 
-TEST_F(numtexttest, ShortestSingleUsesSevenDigits)
+TEST_F(NumTextTest, ShortestSingleUsesSevenDigits)
 {
     struct singlecase {
         float x;
@@ -266,7 +266,7 @@ TEST_F(numtexttest, ShortestSingleUsesSevenDigits)
         EXPECT_EQ(shortestsingle(c.x), c.expected) << "value " << c.x;
 }
 
-TEST_F(numtexttest, SciFormatWritesThePatternWithAnOptionalFourthDecimal)
+TEST_F(NumTextTest, SciFormatWritesThePatternWithAnOptionalFourthDecimal)
 {
     const writecase cases[] = {
         {1234.5, "1.2345E3"}, {0.00012, "1.200E-4"},       {0, "0.000E0"},

@@ -69,7 +69,7 @@ public:
     }
 };
 
-class formsTest : public ::testing::Test {
+class FormsTest : public ::testing::Test {
 protected:
     recordingservices svc;
     windows sys{svc};
@@ -78,7 +78,7 @@ protected:
     void SetUp() override { sys.setviewer(&view); }
 };
 
-TEST_F(formsTest, CreatingTheObjectDoesNotLoadUsingAControlLoadsItWithDesignValues)
+TEST_F(FormsTest, CreatingTheObjectDoesNotLoadUsingAControlLoadsItWithDesignValues)
 {
     f.flag = 3;
     EXPECT_FALSE(f.loaded());
@@ -93,7 +93,7 @@ TEST_F(formsTest, CreatingTheObjectDoesNotLoadUsingAControlLoadsItWithDesignValu
     EXPECT_EQ(view.log, (std::vector<std::string>{"load frmtest"}));
 }
 
-TEST_F(formsTest, ChangeHandlerRunsInsideTheAssignmentAndMayReenter)
+TEST_F(FormsTest, ChangeHandlerRunsInsideTheAssignmentAndMayReenter)
 {
     std::vector<std::string> seen;
     f.on("txta", "change", [&] {
@@ -113,7 +113,7 @@ TEST_F(formsTest, ChangeHandlerRunsInsideTheAssignmentAndMayReenter)
     EXPECT_TRUE(seen.empty());
 }
 
-TEST_F(formsTest, DisabledFrameMakesContentsUnusableWithoutChangingTheirEnabled)
+TEST_F(FormsTest, DisabledFrameMakesContentsUnusableWithoutChangingTheirEnabled)
 {
     auto& fra = f.ctl<frame>("fra");
     auto& a = f.ctl<textbox>("txta");
@@ -126,7 +126,7 @@ TEST_F(formsTest, DisabledFrameMakesContentsUnusableWithoutChangingTheirEnabled)
     EXPECT_FALSE(f.ctl<textbox>("txtb").usable());
 }
 
-TEST_F(formsTest, HideKeepsControlsCloseDiscardsThemButKeepsPublicMembers)
+TEST_F(FormsTest, HideKeepsControlsCloseDiscardsThemButKeepsPublicMembers)
 {
     f.flag = 7;
     f.show();
@@ -144,7 +144,7 @@ TEST_F(formsTest, HideKeepsControlsCloseDiscardsThemButKeepsPublicMembers)
     EXPECT_EQ(f.loads, 2);
 }
 
-TEST_F(formsTest, HandlersSurviveClose)
+TEST_F(FormsTest, HandlersSurviveClose)
 {
     int clicks = 0;
     f.on("cmdgo", "click", [&] { ++clicks; });
@@ -154,7 +154,7 @@ TEST_F(formsTest, HandlersSurviveClose)
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(formsTest, LoadedWindowsAreKeptInOrderOfLoading)
+TEST_F(FormsTest, LoadedWindowsAreKeptInOrderOfLoading)
 {
     testform g{sys, "frmsecond"};
     testform h{sys, "frmthird"};
@@ -171,7 +171,7 @@ TEST_F(formsTest, LoadedWindowsAreKeptInOrderOfLoading)
     g.close();
 }
 
-TEST_F(formsTest, CheckBoxAndOptionButtonsRaiseClickWhenSetByCode)
+TEST_F(FormsTest, CheckBoxAndOptionButtonsRaiseClickWhenSetByCode)
 {
     int chk = 0, opt = 0;
     f.on("chk", "click", [&] { ++chk; });
@@ -191,7 +191,7 @@ TEST_F(formsTest, CheckBoxAndOptionButtonsRaiseClickWhenSetByCode)
     EXPECT_EQ(opt, 1);
 }
 
-TEST_F(formsTest, ComboChoosingRaisesClickEveryTimeTypingRaisesChangeOnly)
+TEST_F(FormsTest, ComboChoosingRaisesClickEveryTimeTypingRaisesChangeOnly)
 {
     int clicks = 0, changes = 0;
     f.on("cmb", "click", [&] { ++clicks; });
@@ -214,7 +214,7 @@ TEST_F(formsTest, ComboChoosingRaisesClickEveryTimeTypingRaisesChangeOnly)
     EXPECT_EQ(c.text(), "");
 }
 
-TEST_F(formsTest, ToolbarRaisesButtonClickWithTheKeyOfEnabledButtonsOnly)
+TEST_F(FormsTest, ToolbarRaisesButtonClickWithTheKeyOfEnabledButtonsOnly)
 {
     std::vector<std::string> keys;
     f.onbutton("tb", [&](const std::string& k) { keys.push_back(k); });
@@ -228,7 +228,7 @@ TEST_F(formsTest, ToolbarRaisesButtonClickWithTheKeyOfEnabledButtonsOnly)
     EXPECT_THROW(tb.click(4), std::out_of_range);
 }
 
-TEST_F(formsTest, MenuItemClickNeedsItAndItsMenuEnabled)
+TEST_F(FormsTest, MenuItemClickNeedsItAndItsMenuEnabled)
 {
     int n = 0;
     f.on("mnuFileNew", "click", [&] { ++n; });
@@ -238,7 +238,7 @@ TEST_F(formsTest, MenuItemClickNeedsItAndItsMenuEnabled)
     EXPECT_EQ(n, 1);
 }
 
-TEST_F(formsTest, TabOrderFollowsTheTableNotTheCreationOrder)
+TEST_F(FormsTest, TabOrderFollowsTheTableNotTheCreationOrder)
 {
     auto order = f.taborder();
     ASSERT_EQ(order.size(), 3u);
@@ -247,7 +247,7 @@ TEST_F(formsTest, TabOrderFollowsTheTableNotTheCreationOrder)
     EXPECT_EQ(order[2]->name(), "cmdgo");
 }
 
-TEST(compact, ScreenIsCompactOnlyAtExactly800By600Pixels)
+TEST(CompactTest, ScreenIsCompactOnlyAtExactly800By600Pixels)
 {
     struct row {
         double w, h, tpp;
@@ -284,7 +284,7 @@ protected:
 
 } // namespace
 
-TEST(DeclaredControls, RowsFollowTheDeclarationsAndAccessorsGiveTheirKind)
+TEST(DeclaredControlsTest, RowsFollowTheDeclarationsAndAccessorsGiveTheirKind)
 {
     recordingservices svc;
     windows sys(svc);
@@ -332,7 +332,7 @@ public:
 
 } // namespace
 
-TEST(HandlerWiring, HandlersWiredThroughTheDeclarationsRunAndTheWiringLoadsNothing)
+TEST(HandlerWiringTest, HandlersWiredThroughTheDeclarationsRunAndTheWiringLoadsNothing)
 {
     recordingservices svc;
     windows sys(svc);
@@ -346,7 +346,7 @@ TEST(HandlerWiring, HandlersWiredThroughTheDeclarationsRunAndTheWiringLoadsNothi
 }
 
 // A renamed control must not lose its handler without a word: the window does not load.
-TEST(HandlerWiring, AHandlerWiredToANameTheWindowLacksFailsItsLoadAtEveryUse)
+TEST(HandlerWiringTest, AHandlerWiredToANameTheWindowLacksFailsItsLoadAtEveryUse)
 {
     const std::pair<const char*, std::function<void(form&)>> cases[] = {
         {"txtz", [](form& f) { f.on("txtz", "change", [] {}); }},
@@ -374,7 +374,7 @@ TEST(HandlerWiring, AHandlerWiredToANameTheWindowLacksFailsItsLoadAtEveryUse)
     }
 }
 
-TEST(HandlerWiring, ANameThatIsNoControlIsAFaultWhenWiredOnALoadedWindowOrRaised)
+TEST(HandlerWiringTest, ANameThatIsNoControlIsAFaultWhenWiredOnALoadedWindowOrRaised)
 {
     recordingservices svc;
     windows sys(svc);

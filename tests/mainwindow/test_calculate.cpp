@@ -20,7 +20,7 @@ constexpr double tight = 1e-12;
 
 // ---- the road of one analysis ---------------------------------------------------------------
 
-TEST_F(workflowTest, RoadFromTypingThroughReadDataToCalculate)
+TEST_F(WorkflowTest, RoadFromTypingThroughReadDataToCalculate)
 {
     typeanalysis();
     EXPECT_EQ(m.state(), "Ready for Reading Data ");
@@ -62,7 +62,7 @@ TEST_F(workflowTest, RoadFromTypingThroughReadDataToCalculate)
     expectallfinite(e);
 }
 
-TEST_F(workflowTest, SweepRoadEnablesGraphAndStepsThePhByRepeatedAddition)
+TEST_F(WorkflowTest, SweepRoadEnablesGraphAndStepsThePhByRepeatedAddition)
 {
     typeanalysis();
     m.cmdread().click();
@@ -88,7 +88,7 @@ TEST_F(workflowTest, SweepRoadEnablesGraphAndStepsThePhByRepeatedAddition)
 
 // ---- Calculate and the sweep -----------------------------------------------------------------
 
-TEST_F(workflowTest, SweepPointFaultKeepsTheEarlierPointsAndTheResults)
+TEST_F(WorkflowTest, SweepPointFaultKeepsTheEarlierPointsAndTheResults)
 {
     typeanalysis();
     m.cmdread().click();
@@ -107,7 +107,7 @@ TEST_F(workflowTest, SweepPointFaultKeepsTheEarlierPointsAndTheResults)
     expectallfinite(m.eng);
 }
 
-TEST_F(workflowTest, StepCountAbove140EndsTheSweepAtTheLastElement)
+TEST_F(WorkflowTest, StepCountAbove140EndsTheSweepAtTheLastElement)
 {
     typeanalysis();
     m.cmdread().click();
@@ -131,7 +131,7 @@ TEST_F(workflowTest, StepCountAbove140EndsTheSweepAtTheLastElement)
     }
 }
 
-TEST_F(workflowTest, SweepBoxThatIsNotANumberStopsCalculateBeforeAnythingIsComputed)
+TEST_F(WorkflowTest, SweepBoxThatIsNotANumberStopsCalculateBeforeAnythingIsComputed)
 {
     typeanalysis();
     m.cmdread().click();
@@ -165,7 +165,7 @@ struct faultcase {
 
 const std::string impossible = "The calculation is not possible: ";
 
-TEST_F(workflowTest, ReadDataFaultNamesTheValueAndLeavesEverythingAsBefore)
+TEST_F(WorkflowTest, ReadDataFaultNamesTheValueAndLeavesEverythingAsBefore)
 {
     const faultcase cases[] = {
         {"NegativeDissolvedSolids",
@@ -242,7 +242,7 @@ TEST_F(workflowTest, ReadDataFaultNamesTheValueAndLeavesEverythingAsBefore)
     }
 }
 
-TEST_F(workflowTest, MeasuredStepFaultNamesTheValueAndKeepsTheLastResults)
+TEST_F(WorkflowTest, MeasuredStepFaultNamesTheValueAndKeepsTheLastResults)
 {
     const faultcase cases[] = {
         {"CalciumZero",
@@ -319,7 +319,7 @@ struct resetcase {
     const char* state;
 };
 
-TEST_F(workflowTest, NewAndClearReturnToEnteringButDifferOnSampleAndGraph)
+TEST_F(WorkflowTest, NewAndClearReturnToEnteringButDifferOnSampleAndGraph)
 {
     const resetcase cases[] = {
         {"NewAfterASweepDisablesGraph", false, true, false, "Ready for entering Data"},

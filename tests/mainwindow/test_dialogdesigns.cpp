@@ -52,7 +52,7 @@ std::string blanks(int n)
     return std::string(static_cast<size_t>(n), ' ');
 }
 
-TEST_F(workflowTest, IonicDialogOffersThreeEquationsWithLangelierSelected)
+TEST_F(WorkflowTest, IonicDialogOffersThreeEquationsWithLangelierSelected)
 {
     frmionic& d = app.ionic;
     d.lblionic();
@@ -81,7 +81,7 @@ TEST_F(workflowTest, IonicDialogOffersThreeEquationsWithLangelierSelected)
     EXPECT_FALSE(d.isrus);
 }
 
-TEST_F(workflowTest, ActivityDialogListsFourEquationsWithTheirRangesAndExtendedDebyeHuckelSelected)
+TEST_F(WorkflowTest, ActivityDialogListsFourEquationsWithTheirRangesAndExtendedDebyeHuckelSelected)
 {
     frmactivity& d = app.activity;
     d.lblactivity();
@@ -111,7 +111,7 @@ TEST_F(workflowTest, ActivityDialogListsFourEquationsWithTheirRangesAndExtendedD
     EXPECT_FALSE(d.isdavies || d.isdebye || d.isedebye || d.isgun) << "nothing is chosen before OK";
 }
 
-TEST_F(workflowTest, OptionsDialogHoldsTheIndexPageInFrontOfTheSweepPageAllUnticked)
+TEST_F(WorkflowTest, OptionsDialogHoldsTheIndexPageInFrontOfTheSweepPageAllUnticked)
 {
     frmOptions& d = app.options;
     d.tbsOptions();

@@ -31,7 +31,7 @@ struct entrycase {
     const char* message; // nullptr: accepted and kept
 };
 
-TEST_F(workflowTest, EntryCheckRefusesNonNumbersAndPhOutOfRange)
+TEST_F(WorkflowTest, EntryCheckRefusesNonNumbersAndPhOutOfRange)
 {
     const entrycase cases[] = {
         {"PhWithLetter", "txtph", "7a", notanumber.c_str()},
@@ -68,7 +68,7 @@ TEST_F(workflowTest, EntryCheckRefusesNonNumbersAndPhOutOfRange)
     }
 }
 
-TEST_F(workflowTest, PhTypedAsZeroPointFiveIsRefusedAtEachOfItsFirstTwoKeys)
+TEST_F(WorkflowTest, PhTypedAsZeroPointFiveIsRefusedAtEachOfItsFirstTwoKeys)
 {
     type(m.txtph(), "0.5");
     ASSERT_EQ(svc.messages.size(), 2u);
@@ -77,7 +77,7 @@ TEST_F(workflowTest, PhTypedAsZeroPointFiveIsRefusedAtEachOfItsFirstTwoKeys)
     EXPECT_EQ(m.txtph().text(), "5");
 }
 
-TEST_F(workflowTest, RefusedTextStaysWhileTheMessageIsOpenThenTheEmptyBoxIsHandled)
+TEST_F(WorkflowTest, RefusedTextStaysWhileTheMessageIsOpenThenTheEmptyBoxIsHandled)
 {
     type(m.txtt(), "25");
     type(m.txtalk(), "100");
@@ -124,7 +124,7 @@ struct gatecase {
     bool calc; // Calculate was enabled before the change
 };
 
-TEST_F(workflowTest, ReadinessGateFollowsTheColumnOfTheEquation)
+TEST_F(WorkflowTest, ReadinessGateFollowsTheColumnOfTheEquation)
 {
     const std::vector<const char*> lewisset = {"txtt", "txtph", "txtalk", "txtca"};
     auto with = [](std::vector<const char*> v, std::initializer_list<const char*> more) {
@@ -224,7 +224,7 @@ struct tailcase {
     bool read, calc, menus;
 };
 
-TEST_F(workflowTest, EditTailMatchesOnlyTheExactStateTexts)
+TEST_F(WorkflowTest, EditTailMatchesOnlyTheExactStateTexts)
 {
     const tailcase cases[] = {
         {"ReadyForAnalysisDisablesCalculate", "Ready for Analysis", "txtmg", "5", false, "Ready for Analysis", false,
@@ -267,7 +267,7 @@ struct stagecase {
     workstate stage;
 };
 
-TEST_F(workflowTest, StageIsTheStateWhoseTextThePanelHoldsToTheLastBlank)
+TEST_F(WorkflowTest, StageIsTheStateWhoseTextThePanelHoldsToTheLastBlank)
 {
     const stagecase cases[] = {
         {"Ready for entering Data ", workstate::entering},
@@ -297,7 +297,7 @@ TEST_F(workflowTest, StageIsTheStateWhoseTextThePanelHoldsToTheLastBlank)
     }
 }
 
-TEST_F(workflowTest, AWindowLoadedAgainStartsFromEnteringData)
+TEST_F(WorkflowTest, AWindowLoadedAgainStartsFromEnteringData)
 {
     m.setstate(workstate::analysed);
     m.close();
@@ -309,7 +309,7 @@ TEST_F(workflowTest, AWindowLoadedAgainStartsFromEnteringData)
     EXPECT_FALSE(m.cmdread().enabled()) << "an edit after a calculation no longer reopens Read Data";
 }
 
-TEST_F(workflowTest, EveryValidChangeDisablesGraphOnlyWhileTheSweepIsOn)
+TEST_F(WorkflowTest, EveryValidChangeDisablesGraphOnlyWhileTheSweepIsOn)
 {
     for (const bool sweep : {true, false}) {
         app.options.chkphsweep().setvalue(sweep ? 1 : 0);
@@ -324,7 +324,7 @@ TEST_F(workflowTest, EveryValidChangeDisablesGraphOnlyWhileTheSweepIsOn)
     }
 }
 
-TEST_F(workflowTest, FirstChangeLoadsTheOptionsDialogInvisiblyWithItsBoxesUnticked)
+TEST_F(WorkflowTest, FirstChangeLoadsTheOptionsDialogInvisiblyWithItsBoxesUnticked)
 {
     app.ionic.islang = false;
     app.ionic.isrus = true;

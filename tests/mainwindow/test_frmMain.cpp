@@ -15,7 +15,7 @@ namespace {
 constexpr colour darkblue = 0x00C00000;
 constexpr colour mainback = 0x00FF8080;
 
-class designTest : public ::testing::Test {
+class DesignTest : public ::testing::Test {
 protected:
     recordingservices svc;
     testapp app{svc};
@@ -125,7 +125,7 @@ const ctlcase startcases[] = {
     {"sbStatusBar", ctlkind::statusbar, "", "", "", -1, true, coldefault, {}},
 };
 
-TEST_F(designTest, EveryControlStartsAsDesigned)
+TEST_F(DesignTest, EveryControlStartsAsDesigned)
 {
     f.load();
     for (const ctlcase& c : startcases) {
@@ -151,7 +151,7 @@ TEST_F(designTest, EveryControlStartsAsDesigned)
     }
 }
 
-TEST_F(designTest, WindowStartsWithTitleColourIconAndClientSize)
+TEST_F(DesignTest, WindowStartsWithTitleColourIconAndClientSize)
 {
     EXPECT_EQ(f.caption(), "Tidewell");
     EXPECT_EQ(f.backcolor(), mainback);
@@ -163,7 +163,7 @@ TEST_F(designTest, WindowStartsWithTitleColourIconAndClientSize)
     EXPECT_EQ(f.height(), 8190 + app.sys.frameheight);
 }
 
-TEST_F(designTest, TabOrderRunsThroughBoxesThenButtonsThenPanelThenEchoes)
+TEST_F(DesignTest, TabOrderRunsThroughBoxesThenButtonsThenPanelThenEchoes)
 {
     std::vector<std::string> order;
     for (control* c : f.taborder())
@@ -178,7 +178,7 @@ TEST_F(designTest, TabOrderRunsThroughBoxesThenButtonsThenPanelThenEchoes)
 
 // Rows in each frame follow the table 360 twips apart, each label standing left of its box and
 // sharing its row, and every row fits inside its frame at start and in the compact layout.
-TEST_F(designTest, EntryRowsStandInOrderInsideTheirFrames)
+TEST_F(DesignTest, EntryRowsStandInOrderInsideTheirFrames)
 {
     struct framerows {
         const char* frame;
@@ -233,7 +233,7 @@ TEST_F(designTest, EntryRowsStandInOrderInsideTheirFrames)
     check("compact");
 }
 
-TEST_F(designTest, CaptionedFramesAndCommandButtonsUseBoldArial)
+TEST_F(DesignTest, CaptionedFramesAndCommandButtonsUseBoldArial)
 {
     const char* frames[] = {"frawater", "frmanions", "frmcations", "frasample", "fraaccuracy"};
     const char* buttons[] = {"cmdread", "cmdcalc", "cmdclear", "cmdshow", "cmdaccuracy"};
@@ -256,7 +256,7 @@ TEST_F(designTest, CaptionedFramesAndCommandButtonsUseBoldArial)
     EXPECT_EQ(f.txtt().font().name, "") << "entry boxes keep the dialog font";
 }
 
-TEST_F(designTest, EchoBoxesAreReadOnlyScrollingAndOutOfReachUntilTheFrameIsEnabled)
+TEST_F(DesignTest, EchoBoxesAreReadOnlyScrollingAndOutOfReachUntilTheFrameIsEnabled)
 {
     for (const char* n : {"txtnam", "txtorg", "txtdat", "txtloc"}) {
         SCOPED_TRACE(n);
@@ -300,7 +300,7 @@ const menucase menucases[] = {
     {"mnuHelpAbout", "mnuhelp", "&About ", "", true, false},
 };
 
-TEST_F(designTest, MenusCarryCaptionsShortcutsAndCheckMarks)
+TEST_F(DesignTest, MenusCarryCaptionsShortcutsAndCheckMarks)
 {
     for (const menucase& m : menucases) {
         SCOPED_TRACE(m.name);
@@ -316,7 +316,7 @@ TEST_F(designTest, MenusCarryCaptionsShortcutsAndCheckMarks)
     }
 }
 
-TEST_F(designTest, FileMenuListsItsItemsWithTheHiddenSeparatorLeftOut)
+TEST_F(DesignTest, FileMenuListsItsItemsWithTheHiddenSeparatorLeftOut)
 {
     std::vector<std::string> shown;
     std::vector<std::string> all;
@@ -340,7 +340,7 @@ TEST_F(designTest, FileMenuListsItsItemsWithTheHiddenSeparatorLeftOut)
     EXPECT_FALSE(f.mnuFileBar5().visible());
 }
 
-TEST_F(designTest, ToolbarHasNineButtonsAddressedByIndex)
+TEST_F(DesignTest, ToolbarHasNineButtonsAddressedByIndex)
 {
     struct tbcase {
         int index;
@@ -380,7 +380,7 @@ TEST_F(designTest, ToolbarHasNineButtonsAddressedByIndex)
     EXPECT_EQ(tb.height(), 582);
 }
 
-TEST_F(designTest, StatusBarHasStatePanelDateAndTime)
+TEST_F(DesignTest, StatusBarHasStatePanelDateAndTime)
 {
     statusbar& sb = f.sbStatusBar();
     ASSERT_EQ(sb.count(), 3);
@@ -410,7 +410,7 @@ TEST_F(designTest, StatusBarHasStatePanelDateAndTime)
     EXPECT_EQ(sb.top() + sb.height(), 8190) << "along the bottom edge of the client area";
 }
 
-TEST_F(designTest, LoadMakesTheProgramFolderTheWorkingDirectory)
+TEST_F(DesignTest, LoadMakesTheProgramFolderTheWorkingDirectory)
 {
     svc.folder = "/usr/lib/tidewell";
     f.load();
@@ -458,7 +458,7 @@ private:
     }
 };
 
-TEST_F(designTest, CompactLayoutLoadsFirstThenAppliesEverySettingInOrder)
+TEST_F(DesignTest, CompactLayoutLoadsFirstThenAppliesEverySettingInOrder)
 {
     geometrylog view;
     app.sys.setviewer(&view);
@@ -519,7 +519,7 @@ TEST_F(designTest, CompactLayoutLoadsFirstThenAppliesEverySettingInOrder)
     app.sys.setviewer(nullptr);
 }
 
-TEST_F(designTest, CompactLayoutChangesGeometryOnly)
+TEST_F(DesignTest, CompactLayoutChangesGeometryOnly)
 {
     f.compactlayout();
     EXPECT_EQ(f.caption(), "Tidewell");
@@ -535,7 +535,7 @@ struct togglecase {
     const char* bar;
 };
 
-TEST_F(designTest, ViewTogglesFlipTheCheckAndTheBarOnly)
+TEST_F(DesignTest, ViewTogglesFlipTheCheckAndTheBarOnly)
 {
     const togglecase cases[] = {{"mnuViewToolbar", "tbToolBar"}, {"mnuViewStatusBar", "sbStatusBar"}};
     for (const togglecase& c : cases) {
@@ -565,7 +565,7 @@ TEST_F(designTest, ViewTogglesFlipTheCheckAndTheBarOnly)
 
 // Each registered control event reaches a handler. A workflow handler may fault on an empty
 // analysis; having run is what counts here.
-TEST(mainwindowHandlers, EveryControlEventOfTheMainWindowIsWired)
+TEST(MainWindowHandlersTest, EveryControlEventOfTheMainWindowIsWired)
 {
     const std::pair<const char*, const char*> events[] = {
         {"txtt", "change"},           {"txtph", "change"},

@@ -39,14 +39,14 @@ std::string withcomma(std::string text)
     return text;
 }
 
-class optionsTest : public workflowTest {
+class OptionsTest : public WorkflowTest {
 protected:
     frmOptions& d = app.options;
 
     void TearDown() override
     {
         setnumlocale({});
-        workflowTest::TearDown();
+        WorkflowTest::TearDown();
     }
 
     void expectdialogmessages(const std::vector<std::string>& texts)
@@ -91,7 +91,7 @@ struct typingcase {
     bool comma = false;  // typed in a locale with a decimal comma
 };
 
-TEST_F(optionsTest, SweepBoxesCheckEveryKeystrokeAndEmptyWhatTheyRefuse)
+TEST_F(OptionsTest, SweepBoxesCheckEveryKeystrokeAndEmptyWhatTheyRefuse)
 {
     const typingcase cases[] = {
         {"IncrementPointAndZeroPointPassOnTheWay", "txtincrementph", "0.05", {"", "", "", incrementrange}, ""},
@@ -160,7 +160,7 @@ struct sweepcase {
     bool comma = false;
 };
 
-TEST_F(optionsTest, OkChecksThatTheSweepByRepeatedAdditionStaysAtOrBelowPh14)
+TEST_F(OptionsTest, OkChecksThatTheSweepByRepeatedAdditionStaysAtOrBelowPh14)
 {
     const sweepcase cases[] = {
         {"Step15ReachesFourteenAndAHalf", true, "7", "0.5", "20", "Step numbers must be less than 20 , 14 is better.",
@@ -237,7 +237,7 @@ struct resultcase {
     bool anionsemptied;
 };
 
-TEST_F(optionsTest, OkAndApplyLeaveReadDataAsTheEquationAndLarsonSkoldRequire)
+TEST_F(OptionsTest, OkAndApplyLeaveReadDataAsTheEquationAndLarsonSkoldRequire)
 {
     using eq = eqn;
     const resultcase cases[] = {
@@ -304,7 +304,7 @@ TEST_F(optionsTest, OkAndApplyLeaveReadDataAsTheEquationAndLarsonSkoldRequire)
     }
 }
 
-TEST_F(optionsTest, EachIndexFlagFollowsItsOwnBox)
+TEST_F(OptionsTest, EachIndexFlagFollowsItsOwnBox)
 {
     struct flagcase {
         const char* box;
@@ -326,7 +326,7 @@ TEST_F(optionsTest, EachIndexFlagFollowsItsOwnBox)
     }
 }
 
-TEST_F(optionsTest, OkHidesAndTheNextOpeningShowsWhatTheDialogHeld)
+TEST_F(OptionsTest, OkHidesAndTheNextOpeningShowsWhatTheDialogHeld)
 {
     m.mnuoptionoptions().click();
     d.chkphsweep().setvalue(1);
@@ -348,7 +348,7 @@ TEST_F(optionsTest, OkHidesAndTheNextOpeningShowsWhatTheDialogHeld)
     EXPECT_TRUE(svc.messages.empty());
 }
 
-TEST_F(optionsTest, CancelDiscardsTheControlsButKeepsTheAppliedFlags)
+TEST_F(OptionsTest, CancelDiscardsTheControlsButKeepsTheAppliedFlags)
 {
     m.mnuoptionoptions().click();
     d.chklr().setvalue(1);
@@ -369,7 +369,7 @@ TEST_F(optionsTest, CancelDiscardsTheControlsButKeepsTheAppliedFlags)
 
 // ---- the sweep switch and the tab pages ------------------------------------------------------
 
-TEST_F(optionsTest, SweepSwitchOpensAndShutsTheTenSweepControlsKeepingTheTexts)
+TEST_F(OptionsTest, SweepSwitchOpensAndShutsTheTenSweepControlsKeepingTheTexts)
 {
     const char* ten[] = {"frasweep", "txtinitialph", "txtincrementph", "txtstep", "lblini",
                          "lblnum",   "lblstep",      "lblini2",        "lblnum2", "lblstep2"};
@@ -392,7 +392,7 @@ struct keycase {
     int to;
 };
 
-TEST_F(optionsTest, CtrlTabAndCtrlShiftTabTurnThePagesRoundAndOtherKeysDoNot)
+TEST_F(OptionsTest, CtrlTabAndCtrlShiftTabTurnThePagesRoundAndOtherKeysDoNot)
 {
     using keys::tab, keys::withctrl, keys::withshift, keys::withalt;
     const keycase cases[] = {
@@ -415,7 +415,7 @@ TEST_F(optionsTest, CtrlTabAndCtrlShiftTabTurnThePagesRoundAndOtherKeysDoNot)
     }
 }
 
-TEST_F(optionsTest, SelectedTabBringsItsPageToThePagePlaceAndSendsTheOtherAway)
+TEST_F(OptionsTest, SelectedTabBringsItsPageToThePagePlaceAndSendsTheOtherAway)
 {
     m.mnuoptionoptions().click();
     ASSERT_EQ(d.tbsOptions().selected(), 1);
@@ -439,7 +439,7 @@ TEST_F(optionsTest, SelectedTabBringsItsPageToThePagePlaceAndSendsTheOtherAway)
 
 // ---- where the dialog opens ------------------------------------------------------------------
 
-TEST_F(optionsTest, CompactScreenPutsTheDialogBackAtEveryOpeningOtherScreensLeaveIt)
+TEST_F(OptionsTest, CompactScreenPutsTheDialogBackAtEveryOpeningOtherScreensLeaveIt)
 {
     for (const bool compact : {true, false}) {
         SCOPED_TRACE(compact ? "800 x 600" : "1024 x 768");

@@ -19,7 +19,7 @@ std::string flags(const activityflags& f)
            (f.isgun ? "+" : "-") + " debye" + (f.isdebye ? "+" : "-");
 }
 
-class activityTest : public workflowTest {
+class ActivityTest : public WorkflowTest {
 protected:
     frmactivity& d = app.activity;
 
@@ -52,10 +52,10 @@ const okcase okcases[] = {
     {"ExtendedDebyeHuckel", &frmactivity::optedebye, "davies- edebye+ gun- debye-"},
 };
 
-class activityOkTest : public activityTest, public ::testing::WithParamInterface<okcase> {};
+class ActivityOkTest : public ActivityTest, public ::testing::WithParamInterface<okcase> {};
 
 // Every flag starts set, as no OK can leave them, so that each one OK must clear shows.
-TEST_P(activityOkTest, OkRewritesAllFourFlagsFromTheSelection)
+TEST_P(ActivityOkTest, OkRewritesAllFourFlagsFromTheSelection)
 {
     const okcase& c = GetParam();
     d.isdavies = d.isedebye = d.isgun = d.isdebye = true;
@@ -65,17 +65,17 @@ TEST_P(activityOkTest, OkRewritesAllFourFlagsFromTheSelection)
     EXPECT_TRUE(d.loaded()) << "OK hides, keeping the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(equations, activityOkTest, ::testing::ValuesIn(okcases),
+INSTANTIATE_TEST_SUITE_P(equations, ActivityOkTest, ::testing::ValuesIn(okcases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(activityTest, DebyeHuckelAfterGuntelbergLeavesOnlyDebyeHuckel)
+TEST_F(ActivityTest, DebyeHuckelAfterGuntelbergLeavesOnlyDebyeHuckel)
 {
     apply(&frmactivity::optgun);
     apply(&frmactivity::optdebye);
     EXPECT_EQ(flags(d), "davies- edebye- gun- debye+");
 }
 
-TEST_F(activityTest, MenuShowsTheDialogModelessAndOkKeepsTheSelectionForTheNextShowing)
+TEST_F(ActivityTest, MenuShowsTheDialogModelessAndOkKeepsTheSelectionForTheNextShowing)
 {
     m.mnusittingac().click();
     EXPECT_TRUE(d.visible());
@@ -91,7 +91,7 @@ TEST_F(activityTest, MenuShowsTheDialogModelessAndOkKeepsTheSelectionForTheNextS
     EXPECT_TRUE(d.optdavies().value());
 }
 
-TEST_F(activityTest, DaviesCancelledAndReopenedShowsExtendedDebyeHuckelWhileDaviesStays)
+TEST_F(ActivityTest, DaviesCancelledAndReopenedShowsExtendedDebyeHuckelWhileDaviesStays)
 {
     apply(&frmactivity::optdavies);
     m.mnusittingac().click();
@@ -107,7 +107,7 @@ TEST_F(activityTest, DaviesCancelledAndReopenedShowsExtendedDebyeHuckelWhileDavi
     EXPECT_EQ(flags(d), "davies- edebye+ gun- debye-");
 }
 
-TEST_F(activityTest, CancelStoresNothing)
+TEST_F(ActivityTest, CancelStoresNothing)
 {
     m.mnusittingac().click();
     d.optgun().setvalue(true);
@@ -115,7 +115,7 @@ TEST_F(activityTest, CancelStoresNothing)
     EXPECT_EQ(flags(d), "davies- edebye- gun- debye-");
 }
 
-TEST_F(activityTest, NeitherOkNorCancelTouchesTheMainWindow)
+TEST_F(ActivityTest, NeitherOkNorCancelTouchesTheMainWindow)
 {
     enter(analysis);
     const std::vector<std::string> before = snapshot(m);

@@ -42,7 +42,7 @@ std::string labelof(const char* box)
     return "lbl" + std::string(box).substr(3);
 }
 
-class ionicTest : public workflowTest {
+class IonicTest : public WorkflowTest {
 protected:
     frmionic& d = app.ionic;
 
@@ -121,9 +121,9 @@ void PrintTo(const layoutcase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ionicLayoutTest : public ionicTest, public ::testing::WithParamInterface<layoutcase> {};
+class IonicLayoutTest : public IonicTest, public ::testing::WithParamInterface<layoutcase> {};
 
-TEST_P(ionicLayoutTest, OkLaysOutTheEntryForTheEquation)
+TEST_P(IonicLayoutTest, OkLaysOutTheEntryForTheEquation)
 {
     const layoutcase& c = GetParam();
     enter(allboxes);
@@ -172,7 +172,7 @@ TEST_P(ionicLayoutTest, OkLaysOutTheEntryForTheEquation)
     EXPECT_TRUE(d.loaded()) << "OK hides, keeping the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(equations, ionicLayoutTest, ::testing::ValuesIn(layoutcases),
+INSTANTIATE_TEST_SUITE_P(equations, IonicLayoutTest, ::testing::ValuesIn(layoutcases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct gatecase {
@@ -238,9 +238,9 @@ void PrintTo(const gatecase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ionicGateTest : public ionicTest, public ::testing::WithParamInterface<gatecase> {};
+class IonicGateTest : public IonicTest, public ::testing::WithParamInterface<gatecase> {};
 
-TEST_P(ionicGateTest, OkEnablesReadDataOnlyWithTheEquationsBoxesFilled)
+TEST_P(IonicGateTest, OkEnablesReadDataOnlyWithTheEquationsBoxesFilled)
 {
     const gatecase& c = GetParam();
     app.options.islr = c.islr;
@@ -254,10 +254,10 @@ TEST_P(ionicGateTest, OkEnablesReadDataOnlyWithTheEquationsBoxesFilled)
     EXPECT_EQ(m.cmdread().enabled(), c.read);
 }
 
-INSTANTIATE_TEST_SUITE_P(equations, ionicGateTest, ::testing::ValuesIn(gatecases),
+INSTANTIATE_TEST_SUITE_P(equations, IonicGateTest, ::testing::ValuesIn(gatecases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ionicTest, RussellWithoutConductivityShutsEveryCommandAndClearsTheBalance)
+TEST_F(IonicTest, RussellWithoutConductivityShutsEveryCommandAndClearsTheBalance)
 {
     enter(analysis);
     afteranalysis();
@@ -294,9 +294,9 @@ void PrintTo(const spycase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ionicSpyTest : public ionicTest, public ::testing::WithParamInterface<spycase> {};
+class IonicSpyTest : public IonicTest, public ::testing::WithParamInterface<spycase> {};
 
-TEST_P(ionicSpyTest, EmptyingRunsTheBoxHandlingWithTheFlagsWrittenSoFar)
+TEST_P(IonicSpyTest, EmptyingRunsTheBoxHandlingWithTheFlagsWrittenSoFar)
 {
     const spycase& c = GetParam();
     apply(c.from);
@@ -315,10 +315,10 @@ TEST_P(ionicSpyTest, EmptyingRunsTheBoxHandlingWithTheFlagsWrittenSoFar)
     EXPECT_EQ(seen, c.seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(equations, ionicSpyTest, ::testing::ValuesIn(spycases),
+INSTANTIATE_TEST_SUITE_P(equations, IonicSpyTest, ::testing::ValuesIn(spycases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ionicTest, LangelierLeavesCalculateShowAndClearAsTheyWereUnlessAnEmptiedBoxChangesThem)
+TEST_F(IonicTest, LangelierLeavesCalculateShowAndClearAsTheyWereUnlessAnEmptiedBoxChangesThem)
 {
     enter(analysis);
     afteranalysis();
@@ -340,7 +340,7 @@ TEST_F(ionicTest, LangelierLeavesCalculateShowAndClearAsTheyWereUnlessAnEmptiedB
 // Sulphate and chloride follow the applied Larson-Skold selection, as the gate and the results
 // do: a tick applied and then discarded by the Options dialog's Cancel still opens them, and a
 // tick not yet applied does not.
-TEST_F(ionicTest, SulphateAndChlorideFollowTheAppliedLarsonSkoldSelectionNotTheBoxShown)
+TEST_F(IonicTest, SulphateAndChlorideFollowTheAppliedLarsonSkoldSelectionNotTheBoxShown)
 {
     struct lrcase {
         const char* name;
@@ -382,7 +382,7 @@ TEST_F(ionicTest, SulphateAndChlorideFollowTheAppliedLarsonSkoldSelectionNotTheB
     }
 }
 
-TEST_F(ionicTest, MenuShowsTheSameDialogModelessWithItsCurrentSelection)
+TEST_F(IonicTest, MenuShowsTheSameDialogModelessWithItsCurrentSelection)
 {
     m.mnusettingis().click();
     EXPECT_TRUE(d.visible());
@@ -397,7 +397,7 @@ TEST_F(ionicTest, MenuShowsTheSameDialogModelessWithItsCurrentSelection)
     EXPECT_FALSE(d.isrus);
 }
 
-TEST_F(ionicTest, OkKeepsTheSelectionForTheNextShowing)
+TEST_F(IonicTest, OkKeepsTheSelectionForTheNextShowing)
 {
     apply(eq::rus);
     m.mnusettingis().click();
@@ -405,7 +405,7 @@ TEST_F(ionicTest, OkKeepsTheSelectionForTheNextShowing)
     EXPECT_TRUE(d.optrus().value());
 }
 
-TEST_F(ionicTest, CancelDiscardsTheSelectionButNotTheFlags)
+TEST_F(IonicTest, CancelDiscardsTheSelectionButNotTheFlags)
 {
     enter(analysis);
     apply(eq::rus);
@@ -426,7 +426,7 @@ TEST_F(ionicTest, CancelDiscardsTheSelectionButNotTheFlags)
     EXPECT_FALSE(m.txtec().enabled());
 }
 
-TEST_F(ionicTest, CancelLeavesTheMainWindowAsItWas)
+TEST_F(IonicTest, CancelLeavesTheMainWindowAsItWas)
 {
     enter(allboxes);
     const std::vector<std::string> before = snapshot(m);
@@ -438,7 +438,7 @@ TEST_F(ionicTest, CancelLeavesTheMainWindowAsItWas)
     EXPECT_FALSE(d.islewis);
 }
 
-TEST_F(ionicTest, OkTwiceWithTheSameChoiceGivesTheSameLayout)
+TEST_F(IonicTest, OkTwiceWithTheSameChoiceGivesTheSameLayout)
 {
     for (eq e : {eq::lewis, eq::lang, eq::rus}) {
         SCOPED_TRACE(static_cast<int>(e));

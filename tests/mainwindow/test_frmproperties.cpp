@@ -30,7 +30,7 @@ struct particulars {
     bool operator==(const particulars&) const = default;
 };
 
-class propertiesTest : public ::testing::Test {
+class PropertiesTest : public ::testing::Test {
 protected:
     recordingservices svc;
     testapp app{svc};
@@ -66,7 +66,7 @@ protected:
 
 } // namespace
 
-TEST_F(propertiesTest, DesignTableGivesCaptionsPlacesFontsAndTabOrder)
+TEST_F(PropertiesTest, DesignTableGivesCaptionsPlacesFontsAndTabOrder)
 {
     struct row {
         const char* name;
@@ -129,7 +129,7 @@ TEST_F(propertiesTest, DesignTableGivesCaptionsPlacesFontsAndTabOrder)
     EXPECT_EQ(d.fdesign().style, formdesign::border::fixeddialog);
 }
 
-TEST_F(propertiesTest, OkOnAFreshStartEchoesEachFilledTextBehindItsPrefix)
+TEST_F(PropertiesTest, OkOnAFreshStartEchoesEachFilledTextBehindItsPrefix)
 {
     struct echocase {
         const char* name;
@@ -182,7 +182,7 @@ TEST_F(propertiesTest, OkOnAFreshStartEchoesEachFilledTextBehindItsPrefix)
     }
 }
 
-TEST_F(propertiesTest, AnEmptiedTextLeavesTheEchoOfAnEarlierOk)
+TEST_F(PropertiesTest, AnEmptiedTextLeavesTheEchoOfAnEarlierOk)
 {
     pressok({"A", "", "X", "", ""});
     pressok({"", "B", "", "", ""});
@@ -193,7 +193,7 @@ TEST_F(propertiesTest, AnEmptiedTextLeavesTheEchoOfAnEarlierOk)
     EXPECT_TRUE((held() == particulars{"", "B", "", "", ""}));
 }
 
-TEST_F(propertiesTest, CancelDiscardsTheTextsButLeavesTheEchoLines)
+TEST_F(PropertiesTest, CancelDiscardsTheTextsButLeavesTheEchoLines)
 {
     pressok({"A", "F", "X", "D", "L"});
     const auto before = echoes();
@@ -213,7 +213,7 @@ TEST_F(propertiesTest, CancelDiscardsTheTextsButLeavesTheEchoLines)
     EXPECT_TRUE((held() == particulars{})) << "a discarded dialog opens with five empty boxes";
 }
 
-TEST_F(propertiesTest, FileNewEmptiesTheEchoButNotTheDialog)
+TEST_F(PropertiesTest, FileNewEmptiesTheEchoButNotTheDialog)
 {
     pressok({"A", "F", "X", "D", "L"});
     m.mnuFileNew_Click();
@@ -224,7 +224,7 @@ TEST_F(propertiesTest, FileNewEmptiesTheEchoButNotTheDialog)
     EXPECT_FALSE(d.visible());
 }
 
-TEST_F(propertiesTest, ReadingABoxOfAnAbsentDialogCreatesItHiddenAndEmpty)
+TEST_F(PropertiesTest, ReadingABoxOfAnAbsentDialogCreatesItHiddenAndEmpty)
 {
     EXPECT_EQ(d.txtorgan().text(), "");
     EXPECT_TRUE(d.loaded());
@@ -233,7 +233,7 @@ TEST_F(propertiesTest, ReadingABoxOfAnAbsentDialogCreatesItHiddenAndEmpty)
     EXPECT_TRUE(d.visible());
 }
 
-TEST(propertiesPlacement, CompactScreenPutsTheDialogBackAtEveryOpeningOthersLeaveItWhereItIs)
+TEST(PropertiesPlacementTest, CompactScreenPutsTheDialogBackAtEveryOpeningOthersLeaveItWhereItIs)
 {
     struct screencase {
         const char* name;

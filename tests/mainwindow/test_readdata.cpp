@@ -28,7 +28,7 @@ struct readmessagecase {
     std::string title;
 };
 
-TEST_F(workflowTest, ReadDataNamesTheMissingValuesAndChangesNoCommand)
+TEST_F(WorkflowTest, ReadDataNamesTheMissingValuesAndChangesNoCommand)
 {
     const readmessagecase cases[] = {
         {"LangelierWithoutTemperature",
@@ -90,7 +90,7 @@ TEST_F(workflowTest, ReadDataNamesTheMissingValuesAndChangesNoCommand)
     }
 }
 
-TEST_F(workflowTest, MissingAlkalinityStopsAfterTemperatureAndCalciumWereStored)
+TEST_F(WorkflowTest, MissingAlkalinityStopsAfterTemperatureAndCalciumWereStored)
 {
     userussell();
     m.txtec().settext("50");
@@ -105,7 +105,7 @@ TEST_F(workflowTest, MissingAlkalinityStopsAfterTemperatureAndCalciumWereStored)
     EXPECT_EQ(m.eng.alk, 0);
 }
 
-TEST_F(workflowTest, RussellReadsWithoutPhButCalculateThenAsksForIt)
+TEST_F(WorkflowTest, RussellReadsWithoutPhButCalculateThenAsksForIt)
 {
     userussell();
     for (const auto& [n, text] : {std::pair{"txtt", "25"}, {"txtalk", "100"}, {"txtca", "40"}, {"txtec", "50"}})
@@ -127,7 +127,7 @@ TEST_F(workflowTest, RussellReadsWithoutPhButCalculateThenAsksForIt)
     EXPECT_EQ(app.results.printcalls, 0);
 }
 
-TEST_F(workflowTest, AcceptedBalanceTurnsTheButtonGreenAndPassesThroughItsOwnStateText)
+TEST_F(WorkflowTest, AcceptedBalanceTurnsTheButtonGreenAndPassesThroughItsOwnStateText)
 {
     uselewis();
     enterlewis44();
@@ -145,7 +145,7 @@ TEST_F(workflowTest, AcceptedBalanceTurnsTheButtonGreenAndPassesThroughItsOwnSta
     EXPECT_EQ(m.txtsumca().text(), "");
 }
 
-TEST_F(workflowTest, RejectedBalanceTurnsTheButtonRedAndLeavesCalculateAlone)
+TEST_F(WorkflowTest, RejectedBalanceTurnsTheButtonRedAndLeavesCalculateAlone)
 {
     uselewis();
     enter({{"txtt", "25"},
@@ -173,7 +173,7 @@ TEST_F(workflowTest, RejectedBalanceTurnsTheButtonRedAndLeavesCalculateAlone)
     EXPECT_EQ(m.txtdiff().text(), "81.81818");
 }
 
-TEST_F(workflowTest, OpenAccuracyPanelIsRefreshedByTheNextReading)
+TEST_F(WorkflowTest, OpenAccuracyPanelIsRefreshedByTheNextReading)
 {
     uselewis();
     enter({{"txtt", "25"},
@@ -197,7 +197,7 @@ TEST_F(workflowTest, OpenAccuracyPanelIsRefreshedByTheNextReading)
     EXPECT_TRUE(svc.messages.empty()) << svc.messages.front().text;
 }
 
-TEST_F(workflowTest, AnionSumBeyondEveryRangeIsRejectedNotJudgedByTheLastAnalysis)
+TEST_F(WorkflowTest, AnionSumBeyondEveryRangeIsRejectedNotJudgedByTheLastAnalysis)
 {
     uselewis();
     enterlewis44();

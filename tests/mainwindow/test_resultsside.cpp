@@ -31,7 +31,7 @@ const requestcase requests[] = {
     {"ToolbarSample", [](frmMain& m) { m.raisebutton("tbToolBar", "Sample"); }, {}},
 };
 
-TEST(resultssideTest, EachCommandMakesItsOwnRequestOnceAndNoOther)
+TEST(ResultsSideTest, EachCommandMakesItsOwnRequestOnceAndNoOther)
 {
     for (const requestcase& c : requests) {
         SCOPED_TRACE(c.name);
@@ -43,7 +43,7 @@ TEST(resultssideTest, EachCommandMakesItsOwnRequestOnceAndNoOther)
     }
 }
 
-TEST(resultssideTest, ShowResultsLocksReadCalculateAndTheEquationMenusFirst)
+TEST(ResultsSideTest, ShowResultsLocksReadCalculateAndTheEquationMenusFirst)
 {
     recordingservices svc;
     testapp app{svc};
@@ -65,7 +65,7 @@ TEST(resultssideTest, ShowResultsLocksReadCalculateAndTheEquationMenusFirst)
     EXPECT_TRUE(m.cmdshow().enabled()) << "Show results stays available";
 }
 
-TEST(resultssideTest, ToolbarGraphShowsTheChartAndPlacesItOnlyOnAnExactly800By600Screen)
+TEST(ResultsSideTest, ToolbarGraphShowsTheChartAndPlacesItOnlyOnAnExactly800By600Screen)
 {
     struct screencase {
         const char* name;

@@ -59,7 +59,7 @@ public:
     }
 };
 
-class startupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test {
 protected:
     loggedservices svc;
     eventlog view;
@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(startupTest, SecondCopyEndsBeforeAnyWindowIsLoaded)
+TEST_F(StartupTest, SecondCopyEndsBeforeAnyWindowIsLoaded)
 {
     svc.other = true;
     EXPECT_FALSE(startup(app.svc, app.splash, app.mainform, app.ionic));
@@ -117,7 +117,7 @@ const screencase screens[] = {
     {"1024x768", 1024, 768, 15, plainstart}, {"640x480", 640, 480, 15, plainstart},
 };
 
-TEST(startupScreens, SplashPauseMainWindowInOrderAndCompactLayoutOnlyAt800x600)
+TEST(StartupScreensTest, SplashPauseMainWindowInOrderAndCompactLayoutOnlyAt800x600)
 {
     for (const screencase& c : screens) {
         SCOPED_TRACE(c.name);
@@ -145,7 +145,7 @@ TEST(startupScreens, SplashPauseMainWindowInOrderAndCompactLayoutOnlyAt800x600)
     }
 }
 
-TEST(pauseLength, ReturnsAtTheFirstClockReadingThatReachesTheLengthHandlingEventsMeanwhile)
+TEST(PauseLengthTest, ReturnsAtTheFirstClockReadingThatReachesTheLengthHandlingEventsMeanwhile)
 {
     struct pausecase {
         double tick, seconds;
@@ -172,7 +172,7 @@ TEST(pauseLength, ReturnsAtTheFirstClockReadingThatReachesTheLengthHandlingEvent
     }
 }
 
-TEST_F(startupTest, SplashShowsTitleVersionAndLicence)
+TEST_F(StartupTest, SplashShowsTitleVersionAndLicence)
 {
     struct namecase {
         const char* computer;
@@ -204,7 +204,7 @@ TEST_F(startupTest, SplashShowsTitleVersionAndLicence)
     EXPECT_EQ(s.fdesign().clientheight, 2835);
 }
 
-TEST_F(startupTest, AboutIsModalOverTheMainWindowAndOkDiscardsIt)
+TEST_F(StartupTest, AboutIsModalOverTheMainWindowAndOkDiscardsIt)
 {
     f.load();
     view.closemodal = true;
@@ -231,7 +231,7 @@ TEST_F(startupTest, AboutIsModalOverTheMainWindowAndOkDiscardsIt)
     EXPECT_EQ(a.fdesign().clientheight, 3480);
 }
 
-TEST_F(startupTest, HelpContentsSaysThereIsNoHelpUnderTheCurrentCaption)
+TEST_F(StartupTest, HelpContentsSaysThereIsNoHelpUnderTheCurrentCaption)
 {
     f.mnuhelpcontents().click();
     f.setcaption("Tidewell - sample 7");
@@ -245,7 +245,7 @@ TEST_F(startupTest, HelpContentsSaysThereIsNoHelpUnderTheCurrentCaption)
     EXPECT_EQ(svc.messages[1].title, "Tidewell - sample 7");
 }
 
-TEST_F(startupTest, ClosingWritesThePlacementAsShortestSinglePrecisionText)
+TEST_F(StartupTest, ClosingWritesThePlacementAsShortestSinglePrecisionText)
 {
     struct placecase {
         double left, top, width, height;
@@ -274,7 +274,7 @@ TEST_F(startupTest, ClosingWritesThePlacementAsShortestSinglePrecisionText)
 }
 
 // Dialogs hidden or shown, the splash: all go, newest first, before the main window itself.
-TEST_F(startupTest, ClosingClosesEveryOtherWindowNewestFirstEvenWhenMinimised)
+TEST_F(StartupTest, ClosingClosesEveryOtherWindowNewestFirstEvenWhenMinimised)
 {
     for (const winstate st : {winstate::normal, winstate::minimised}) {
         SCOPED_TRACE(static_cast<int>(st));

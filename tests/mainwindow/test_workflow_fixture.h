@@ -196,7 +196,7 @@ inline std::string commandstate(frmMain& f)
     return s;
 }
 
-class workflowTest : public ::testing::Test {
+class WorkflowTest : public ::testing::Test {
 protected:
     recordingservices svc;
     panellog panels;

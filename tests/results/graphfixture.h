@@ -15,7 +15,7 @@
 // The fill of the chart made when the window loads, and of its combos.
 inline constexpr colour lightyellow = 0x00C0FFFF;
 
-class graphtest : public resultstest {
+class GraphTest : public ResultsTest {
 protected:
     frmgraphresult& g() { return app->graph; }
 

@@ -23,11 +23,11 @@ inline const std::string E = "\r\n";
 
 inline constexpr int savebutton = 3, printbutton = 5;
 
-class reportTest : public resultstest {
+class ReportTest : public ResultsTest {
 protected:
     void SetUp() override
     {
-        resultstest::SetUp();
+        ResultsTest::SetUp();
         m().load();
         useequation(true, false, false);
         for (const auto& [n, t] : {std::pair{"txtt", "25"},

@@ -14,7 +14,7 @@
 #include "program.h"
 #include "recording.h"
 
-class resultstest : public ::testing::Test {
+class ResultsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -41,7 +41,7 @@ const numbercase numbercases[] = {
 
 } // namespace
 
-TEST(chartnumber, WritesEachPatternOfTheChart)
+TEST(ChartNumberTest, WritesEachPatternOfTheChart)
 {
     setnumlocale({".", ","});
     for (const numbercase& c : numbercases) {
@@ -50,7 +50,7 @@ TEST(chartnumber, WritesEachPatternOfTheChart)
     }
 }
 
-TEST(chartnumber, UsesTheUsersDecimalSeparator)
+TEST(ChartNumberTest, UsesTheUsersDecimalSeparator)
 {
     setnumlocale({",", "."});
     EXPECT_EQ(chartnumber(0.5, "0.000"), "0,500");

@@ -36,7 +36,7 @@ const placecase placecases[] = {
 
 } // namespace
 
-TEST(printplace, PlacesTheCopyAsNormalOrFitToPrinter)
+TEST(PrintPlaceTest, PlacesTheCopyAsNormalOrFitToPrinter)
 {
     for (const placecase& c : placecases) {
         SCOPED_TRACE(c.name);
@@ -48,7 +48,7 @@ TEST(printplace, PlacesTheCopyAsNormalOrFitToPrinter)
     }
 }
 
-TEST(printplace, FitKeepsNeitherProportionExactly)
+TEST(PrintPlaceTest, FitKeepsNeitherProportionExactly)
 {
     const printrect tall = printplace(10, 6, 24, 36, 0, 0, true);
     EXPECT_NEAR(tall.h / tall.w, 0.6 / 1.2, tolerance);
@@ -56,7 +56,7 @@ TEST(printplace, FitKeepsNeitherProportionExactly)
     EXPECT_NEAR(wide.h / wide.w, 1.0 * 1.1, tolerance);
 }
 
-TEST(printplace, ZeroDivisorsAndSingleOverflowAreFaults)
+TEST(PrintPlaceTest, ZeroDivisorsAndSingleOverflowAreFaults)
 {
     struct faultcase {
         const char* name;
@@ -86,11 +86,11 @@ namespace {
 
 // The chart window at (1500, 750) twips on a 15-twips-per-pixel screen, its client area 4 pixels
 // right of and 30 below the outer corner, the picture box sized to whole centimetres.
-class chartprinttest : public graphtest {
+class ChartPrintTest : public GraphTest {
 protected:
     void SetUp() override
     {
-        graphtest::SetUp();
+        GraphTest::SetUp();
         svc.clientorigin = {4, 30};
         svc.printanswer = {true, 1};
         g().load();
@@ -126,7 +126,7 @@ protected:
 
 } // namespace
 
-TEST_F(chartprinttest, OneCopyIsThePictureAndTheTwoHeaderLines)
+TEST_F(ChartPrintTest, OneCopyIsThePictureAndTheTwoHeaderLines)
 {
     std::vector<std::string> expected = copy();
     expected.push_back("enddoc");
@@ -139,7 +139,7 @@ TEST_F(chartprinttest, OneCopyIsThePictureAndTheTwoHeaderLines)
     EXPECT_TRUE(svc.messages.empty());
 }
 
-TEST_F(chartprinttest, EachFurtherCopyStartsANewPageAndTheDocumentEndsOnce)
+TEST_F(ChartPrintTest, EachFurtherCopyStartsANewPageAndTheDocumentEndsOnce)
 {
     svc.printanswer.copies = 2;
     std::vector<std::string> expected = copy();
@@ -152,7 +152,7 @@ TEST_F(chartprinttest, EachFurtherCopyStartsANewPageAndTheDocumentEndsOnce)
     EXPECT_EQ(svc.captures, 2) << "every copy captures the window afresh";
 }
 
-TEST_F(chartprinttest, FitToPrinterIsReadAtEachPrint)
+TEST_F(ChartPrintTest, FitToPrinterIsReadAtEachPrint)
 {
     svc.prn.width = 24;
     svc.prn.height = 36;
@@ -171,7 +171,7 @@ TEST_F(chartprinttest, FitToPrinterIsReadAtEachPrint)
     EXPECT_EQ(calls()[9], "picture 1000x700 to 6.5 14.7 11 6.6 from 5.21229 2.06375 10 6");
 }
 
-TEST_F(chartprinttest, CancelOrZeroCopiesPrintNothing)
+TEST_F(ChartPrintTest, CancelOrZeroCopiesPrintNothing)
 {
     struct nothingcase {
         const char* name;
@@ -193,7 +193,7 @@ TEST_F(chartprinttest, CancelOrZeroCopiesPrintNothing)
     }
 }
 
-TEST_F(chartprinttest, WithoutAPrinterTheUserIsTold)
+TEST_F(ChartPrintTest, WithoutAPrinterTheUserIsTold)
 {
     svc.noprinter = true;
     g().cmdprint().click();
@@ -204,7 +204,7 @@ TEST_F(chartprinttest, WithoutAPrinterTheUserIsTold)
     EXPECT_EQ(message()->title, "Tidewell");
 }
 
-TEST_F(chartprinttest, AFailureEndsThePrintWithNoFurtherPrinterCall)
+TEST_F(ChartPrintTest, AFailureEndsThePrintWithNoFurtherPrinterCall)
 {
     struct failcase {
         const char* name;
@@ -257,7 +257,7 @@ struct exportcall {
 
 } // namespace
 
-TEST_F(graphtest, SaveAsGifAlwaysAppendsTheExtension)
+TEST_F(GraphTest, SaveAsGifAlwaysAppendsTheExtension)
 {
     struct namecase {
         const char* chosen;
@@ -292,7 +292,7 @@ TEST_F(graphtest, SaveAsGifAlwaysAppendsTheExtension)
     EXPECT_TRUE(svc.messages.empty());
 }
 
-TEST_F(graphtest, AnEmptyChartIsExportedAsItStands)
+TEST_F(GraphTest, AnEmptyChartIsExportedAsItStands)
 {
     int exported = 0;
     app->exportgif = [&](const chartspace& cs, const std::string&, int, int) {
@@ -306,7 +306,7 @@ TEST_F(graphtest, AnEmptyChartIsExportedAsItStands)
     EXPECT_EQ(exported, 1);
 }
 
-TEST_F(graphtest, CancellingTheSaveDialogWritesAndShowsNothing)
+TEST_F(GraphTest, CancellingTheSaveDialogWritesAndShowsNothing)
 {
     int exported = 0;
     app->exportgif = [&](const chartspace&, const std::string&, int, int) { return ++exported, true; };
@@ -319,7 +319,7 @@ TEST_F(graphtest, CancellingTheSaveDialogWritesAndShowsNothing)
     EXPECT_TRUE(svc.messages.empty());
 }
 
-TEST_F(graphtest, AFailedExportIsReported)
+TEST_F(GraphTest, AFailedExportIsReported)
 {
     struct failcase {
         const char* name;

@@ -129,7 +129,7 @@ outcome road(const analysis& a, const std::string& decimal)
     return ::testing::AssertionSuccess();
 }
 
-class decimalcommaTest : public ::testing::Test {
+class DecimalCommaTest : public ::testing::Test {
 protected:
     void SetUp() override { saved = getnumlocale(); }
     void TearDown() override { setnumlocale(saved); }
@@ -138,7 +138,7 @@ protected:
 
 } // namespace
 
-TEST_F(decimalcommaTest, AnAnalysisTypedWithTheLocaleSeparatorIsComputedAsTyped)
+TEST_F(DecimalCommaTest, AnAnalysisTypedWithTheLocaleSeparatorIsComputedAsTyped)
 {
     const analysis cases[] = {
         {"Langelier",
@@ -209,7 +209,7 @@ TEST_F(decimalcommaTest, AnAnalysisTypedWithTheLocaleSeparatorIsComputedAsTyped)
     }
 }
 
-TEST_F(decimalcommaTest, LangelierOfTheCommaTypedAnalysisIsThatOfItsPh)
+TEST_F(DecimalCommaTest, LangelierOfTheCommaTypedAnalysisIsThatOfItsPh)
 {
     const analysis a = {
         "Langelier", true,  false,

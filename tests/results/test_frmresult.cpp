@@ -29,7 +29,7 @@ const buttoncase buttoncases[] = {
 
 } // namespace
 
-TEST_F(resultstest, EachInterpretationButtonShowsItsIndexCaptionColourAndText)
+TEST_F(ResultsTest, EachInterpretationButtonShowsItsIndexCaptionColourAndText)
 {
     app->options.islr = true;
     for (const buttoncase& c : buttoncases)
@@ -52,7 +52,7 @@ TEST_F(resultstest, EachInterpretationButtonShowsItsIndexCaptionColourAndText)
     }
 }
 
-TEST_F(resultstest, TwoInterpretationClicksShareOneWindowShowingTheLast)
+TEST_F(ResultsTest, TwoInterpretationClicksShareOneWindowShowingTheLast)
 {
     EXPECT_EQ(app->result.interptext, "");
     setmeasured(indexid::li, 0);
@@ -70,7 +70,7 @@ TEST_F(resultstest, TwoInterpretationClicksShareOneWindowShowingTheLast)
               "Description :   Water is very aggressive\r\nGeneral recomendation :   Treatment recommended");
 }
 
-TEST_F(resultstest, AClickJudgesTheCurrentValueButLeavesTheButtonColourToShowResults)
+TEST_F(ResultsTest, AClickJudgesTheCurrentValueButLeavesTheButtonColourToShowResults)
 {
     setmeasured(indexid::li, 0);
     app->mainform.cmdshow().click();
@@ -84,7 +84,7 @@ TEST_F(resultstest, AClickJudgesTheCurrentValueButLeavesTheButtonColourToShowRes
     EXPECT_EQ(app->result.indexbutton(indexid::li).backcolor(), colgreen);
 }
 
-TEST_F(resultstest, AClosedInterpretationWindowIsCreatedAgainByTheNextClick)
+TEST_F(ResultsTest, AClosedInterpretationWindowIsCreatedAgainByTheNextClick)
 {
     setmeasured(indexid::me, 0.0001);
     app->result.indexbutton(indexid::me).click();
@@ -100,7 +100,7 @@ TEST_F(resultstest, AClosedInterpretationWindowIsCreatedAgainByTheNextClick)
               "Description :  Water is Saturated with Respect to caco3 \r\nGeneral recomendation :  N0 Treatment");
 }
 
-TEST_F(resultstest, MoreResultsFillsAndShowsTheEquilibriumData)
+TEST_F(ResultsTest, MoreResultsFillsAndShowsTheEquilibriumData)
 {
     eng().ct = 2.5e-3;
     app->result.cmdmore().click();

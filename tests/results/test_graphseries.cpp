@@ -40,7 +40,7 @@ const indexcase indexcases[] = {
 
 } // namespace
 
-TEST_F(graphtest, EachIndexIsDrawnWithItsNamesPatternsAndSweepValues)
+TEST_F(GraphTest, EachIndexIsDrawnWithItsNamesPatternsAndSweepValues)
 {
     constexpr int n = 5;
     for (int k = 0; k < static_cast<int>(std::size(indexcases)); ++k) {
@@ -99,7 +99,7 @@ TEST_F(graphtest, EachIndexIsDrawnWithItsNamesPatternsAndSweepValues)
     }
 }
 
-TEST_F(graphtest, LarsonSkoldAsksForChlorideAndSulphateAndDrawsAnyway)
+TEST_F(GraphTest, LarsonSkoldAsksForChlorideAndSulphateAndDrawsAnyway)
 {
     struct lrcase {
         const char* name;
@@ -145,7 +145,7 @@ TEST_F(graphtest, LarsonSkoldAsksForChlorideAndSulphateAndDrawsAnyway)
     }
 }
 
-TEST_F(graphtest, AddIndicesWorksOnceUntilTheRemoveButton)
+TEST_F(GraphTest, AddIndicesWorksOnceUntilTheRemoveButton)
 {
     sweep(4);
     g().Cmbx().setlistindex(0);
@@ -183,7 +183,7 @@ TEST_F(graphtest, AddIndicesWorksOnceUntilTheRemoveButton)
     EXPECT_EQ(shown().series.front().name, "index");
 }
 
-TEST_F(graphtest, CarbonateSpeciesMakeANewChartOfThreeSeries)
+TEST_F(GraphTest, CarbonateSpeciesMakeANewChartOfThreeSeries)
 {
     constexpr int n = 6;
     sweep(n);
@@ -250,7 +250,7 @@ TEST_F(graphtest, CarbonateSpeciesMakeANewChartOfThreeSeries)
     EXPECT_TRUE(g().chkdatalabel().enabled());
 }
 
-TEST_F(graphtest, RemoveGivesANewEmptyChartAndTheChoiceAgain)
+TEST_F(GraphTest, RemoveGivesANewEmptyChartAndTheChoiceAgain)
 {
     sweep(4);
     g().Cmochart().setlistindex(1);
@@ -293,7 +293,7 @@ TEST_F(graphtest, RemoveGivesANewEmptyChartAndTheChoiceAgain)
     EXPECT_EQ(g().Cmochart().listindex(), 1);
 }
 
-TEST_F(graphtest, ChartTypeAppliesToTheSeriesDrawnAndToThoseDrawnLater)
+TEST_F(GraphTest, ChartTypeAppliesToTheSeriesDrawnAndToThoseDrawnLater)
 {
     sweep(3);
     g().load();
@@ -328,7 +328,7 @@ TEST_F(graphtest, ChartTypeAppliesToTheSeriesDrawnAndToThoseDrawnLater)
         EXPECT_EQ(s.type, charttype::columnclustered) << s.name;
 }
 
-TEST_F(graphtest, DataLabelsBoxHidesTheValuesOfTheSeriesItKnows)
+TEST_F(GraphTest, DataLabelsBoxHidesTheValuesOfTheSeriesItKnows)
 {
     sweep(3);
     drawindexat(0);
@@ -356,7 +356,7 @@ TEST_F(graphtest, DataLabelsBoxHidesTheValuesOfTheSeriesItKnows)
     EXPECT_EQ(shown().series.size(), 3u) << "nothing else changes";
 }
 
-TEST_F(graphtest, ChoosingTheXCategoryEmptiesThePlotArraysButNotTheChart)
+TEST_F(GraphTest, ChoosingTheXCategoryEmptiesThePlotArraysButNotTheChart)
 {
     sweep(5);
     drawindexat(0);
@@ -384,7 +384,7 @@ TEST_F(graphtest, ChoosingTheXCategoryEmptiesThePlotArraysButNotTheChart)
     EXPECT_EQ(describe(undone), drawn);
 }
 
-TEST_F(graphtest, BeforeAnySweepTheChartsHoldNoPoints)
+TEST_F(GraphTest, BeforeAnySweepTheChartsHoldNoPoints)
 {
     sweep(0);
     drawindexat(0);
@@ -402,7 +402,7 @@ TEST_F(graphtest, BeforeAnySweepTheChartsHoldNoPoints)
     EXPECT_TRUE(svc.messages.empty());
 }
 
-TEST_F(graphtest, ANewSweepIsCopiedOverTheOldPointsWithoutTouchingTheCategories)
+TEST_F(GraphTest, ANewSweepIsCopiedOverTheOldPointsWithoutTouchingTheCategories)
 {
     sweep(5);
     drawindexat(0);
@@ -423,7 +423,7 @@ TEST_F(graphtest, ANewSweepIsCopiedOverTheOldPointsWithoutTouchingTheCategories)
     EXPECT_TRUE(holdspoints(g().vph, eng().ph, 3));
 }
 
-TEST_F(graphtest, WithoutAnXCategoryAnIndexBindsOnlyItsValues)
+TEST_F(GraphTest, WithoutAnXCategoryAnIndexBindsOnlyItsValues)
 {
     sweep(4);
     g().Cmbx().setlistindex(0);
@@ -444,7 +444,7 @@ TEST_F(graphtest, WithoutAnXCategoryAnIndexBindsOnlyItsValues)
     EXPECT_EQ(s.name, "PSI index");
 }
 
-TEST_F(graphtest, EveryChartOperationIsFollowedByAChangeNotice)
+TEST_F(GraphTest, EveryChartOperationIsFollowedByAChangeNotice)
 {
     int notices = 0;
     g().space.onchange = [&] { ++notices; };

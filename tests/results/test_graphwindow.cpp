@@ -68,7 +68,7 @@ std::string captionof(control& c)
 
 } // namespace
 
-TEST_F(graphtest, WindowIsBuiltFromItsDesignTable)
+TEST_F(GraphTest, WindowIsBuiltFromItsDesignTable)
 {
     frmgraphresult& w = g();
     EXPECT_FALSE(w.loaded()) << "creating the program loads no chart window";
@@ -94,7 +94,7 @@ TEST_F(graphtest, WindowIsBuiltFromItsDesignTable)
     }
 }
 
-TEST_F(graphtest, CombosFontsAndColoursAreTheDesigns)
+TEST_F(GraphTest, CombosFontsAndColoursAreTheDesigns)
 {
     frmgraphresult& w = g();
     const std::pair<combobox*, std::vector<std::string>> combos[] = {
@@ -130,7 +130,7 @@ TEST_F(graphtest, CombosFontsAndColoursAreTheDesigns)
     EXPECT_EQ(w.chkdatalabel().value(), 0);
 }
 
-TEST_F(graphtest, TabOrderFollowsTheDesignLeavingOutLabelsAndFrames)
+TEST_F(GraphTest, TabOrderFollowsTheDesignLeavingOutLabelsAndFrames)
 {
     std::vector<std::string> names;
     for (control* c : g().taborder())
@@ -141,7 +141,7 @@ TEST_F(graphtest, TabOrderFollowsTheDesignLeavingOutLabelsAndFrames)
     EXPECT_EQ(names, expected);
 }
 
-TEST_F(graphtest, LoadingMakesOneEmptyLightYellowChart)
+TEST_F(GraphTest, LoadingMakesOneEmptyLightYellowChart)
 {
     g().load();
     EXPECT_EQ(g().seriesno, 1);
@@ -153,7 +153,7 @@ TEST_F(graphtest, LoadingMakesOneEmptyLightYellowChart)
         EXPECT_TRUE(allnull(*a));
 }
 
-TEST_F(graphtest, ClosingDiscardsTheStateAndGraphShowsTheDesignAgain)
+TEST_F(GraphTest, ClosingDiscardsTheStateAndGraphShowsTheDesignAgain)
 {
     sweep(4);
     clickgraph();
@@ -182,7 +182,7 @@ TEST_F(graphtest, ClosingDiscardsTheStateAndGraphShowsTheDesignAgain)
         EXPECT_EQ(g().objseries[i], nullptr);
 }
 
-TEST_F(graphtest, GraphPlacesTheWindowOnlyOnAnExactly800By600Screen)
+TEST_F(GraphTest, GraphPlacesTheWindowOnlyOnAnExactly800By600Screen)
 {
     struct screencase {
         const char* name;
@@ -230,7 +230,7 @@ public:
 
 } // namespace
 
-TEST_F(graphtest, AFailedShowingStillPlacesTheWindowAndStaysQuiet)
+TEST_F(GraphTest, AFailedShowingStillPlacesTheWindowAndStaysQuiet)
 {
     svc.setscreen(800, 600);
     failingshow v;

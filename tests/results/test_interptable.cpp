@@ -137,14 +137,14 @@ const valuecase valuecases[] = {
 
 } // namespace
 
-TEST(interptable, EveryBoundAndBandDecidesItsRow)
+TEST(InterpTableTest, EveryBoundAndBandDecidesItsRow)
 {
     for (const valuecase& c : valuecases)
         EXPECT_EQ(decided(c.id, c.x), c.key)
             << indexdefof(c.id).key << " at " << std::scientific << std::setprecision(17) << c.x;
 }
 
-TEST(interptable, EveryValueMeetsExactlyOneRowOfItsIndex)
+TEST(InterpTableTest, EveryValueMeetsExactlyOneRowOfItsIndex)
 {
     std::vector<double> xs = {-1e300, -1e-300, 0.0, -0.0, 1e-300, 1e300, std::numeric_limits<double>::denorm_min()};
     // Steps of 1/10000 hit every bound of the table exactly (each is the double nearest to a
@@ -165,7 +165,7 @@ TEST(interptable, EveryValueMeetsExactlyOneRowOfItsIndex)
     }
 }
 
-TEST(interptable, NotANumberMeetsNoRow)
+TEST(InterpTableTest, NotANumberMeetsNoRow)
 {
     for (const indexdef& d : indexdefs())
         EXPECT_EQ(decidingrow(d.id, std::nan("")), nullptr) << d.key;
@@ -208,7 +208,7 @@ const rowfacts allrows[] = {
 } // namespace
 
 // The row table names its colours; their values are the verdict colours the user sees.
-TEST(interptable, VerdictColoursHaveTheirValues)
+TEST(InterpTableTest, VerdictColoursHaveTheirValues)
 {
     const std::pair<colour, colour> colours[] = {
         {colred, 0x000000FF},        {colgreen, 0x0000FF00},       {colyellow, 0x0000FFFF},
@@ -221,7 +221,7 @@ TEST(interptable, VerdictColoursHaveTheirValues)
     EXPECT_EQ(findrow("AI-3")->back, 0x0080FF80u);
 }
 
-TEST(interptable, RowsCarryTheirColourBlanksAndLinesInTableOrder)
+TEST(InterpTableTest, RowsCarryTheirColourBlanksAndLinesInTableOrder)
 {
     const auto& rows = interptable();
     ASSERT_EQ(rows.size(), std::size(allrows));
@@ -240,7 +240,7 @@ TEST(interptable, RowsCarryTheirColourBlanksAndLinesInTableOrder)
     EXPECT_EQ(findrow("LI-14"), nullptr);
 }
 
-TEST(interptable, RowsOfAnIndexAreItsOwnInTableOrder)
+TEST(InterpTableTest, RowsOfAnIndexAreItsOwnInTableOrder)
 {
     const std::pair<indexid, std::vector<std::string>> expected[] = {
         {indexid::li,
@@ -261,7 +261,7 @@ TEST(interptable, RowsOfAnIndexAreItsOwnInTableOrder)
     }
 }
 
-TEST(interptable, WindowTextsAreTheRowsLinesJoinedByCrLf)
+TEST(InterpTableTest, WindowTextsAreTheRowsLinesJoinedByCrLf)
 {
     const std::pair<const char*, const char*> texts[] = {
         {"LI-7", "Description :   Near Balanced\r\nGeneral recomendation :  No Treatment"},

@@ -20,7 +20,7 @@ struct outputcase {
     const char* told; // what the platform's failure shows; nullptr: nothing
 };
 
-TEST_F(resultstest, AFaultOfTheProgramGoesThroughWhereAPlatformFailureStopsTheOutput)
+TEST_F(ResultsTest, AFaultOfTheProgramGoesThroughWhereAPlatformFailureStopsTheOutput)
 {
     const char* notprinted = "The report could not be printed.";
     const char* chartnotprinted = "The chart could not be printed.";

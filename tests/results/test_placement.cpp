@@ -26,7 +26,7 @@ const placementcase placementcases[] = {
 
 } // namespace
 
-TEST_F(resultstest, OnACompactScreenEveryOpeningPutsTheWindowBackInPlace)
+TEST_F(ResultsTest, OnACompactScreenEveryOpeningPutsTheWindowBackInPlace)
 {
     svc.setscreen(800, 600);
     for (const placementcase& c : placementcases) {
@@ -44,7 +44,7 @@ TEST_F(resultstest, OnACompactScreenEveryOpeningPutsTheWindowBackInPlace)
     }
 }
 
-TEST_F(resultstest, OnOtherScreensTheWindowsStayWhereTheUserPutThem)
+TEST_F(ResultsTest, OnOtherScreensTheWindowsStayWhereTheUserPutThem)
 {
     for (auto [w, h] : {std::pair{1024, 768}, std::pair{800, 601}, std::pair{640, 480}}) {
         svc.setscreen(w, h);
@@ -86,7 +86,7 @@ private:
 
 } // namespace
 
-TEST_F(resultstest, CompactPlacementSetsTopThenLeftBeforeTheWindowShows)
+TEST_F(ResultsTest, CompactPlacementSetsTopThenLeftBeforeTheWindowShows)
 {
     svc.setscreen(800, 600);
     placementlog log("frmresult");
@@ -117,7 +117,7 @@ const interpcase interpcases[] = {
 
 } // namespace
 
-TEST_F(resultstest, InterpretationWindowOpensBesideTheResultsClearOfTheirButtons)
+TEST_F(ResultsTest, InterpretationWindowOpensBesideTheResultsClearOfTheirButtons)
 {
     for (const interpcase& c : interpcases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +139,7 @@ TEST_F(resultstest, InterpretationWindowOpensBesideTheResultsClearOfTheirButtons
     }
 }
 
-TEST_F(resultstest, OnACompactScreenTheInterpretationWindowOpensAboveTheButtons)
+TEST_F(ResultsTest, OnACompactScreenTheInterpretationWindowOpensAboveTheButtons)
 {
     // The results window stands where the compact screen puts it, and no side has room: the
     // interpretation window goes to the top of the screen, ending above the first row of buttons.

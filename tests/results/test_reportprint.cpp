@@ -24,7 +24,7 @@ std::string astext(const std::vector<printrecord>& calls)
 
 } // namespace
 
-TEST_F(reportTest, PrintSendsEachStatementAsOnePrintCall)
+TEST_F(ReportTest, PrintSendsEachStatementAsOnePrintCall)
 {
     select({"chkli"});
     svc.printanswer = {true, 1};
@@ -51,7 +51,7 @@ TEST_F(reportTest, PrintSendsEachStatementAsOnePrintCall)
     EXPECT_TRUE(svc.messages.empty());
 }
 
-TEST_F(reportTest, EachCopyStartsOnANewPageAndTheDocumentEndsOnce)
+TEST_F(ReportTest, EachCopyStartsOnANewPageAndTheDocumentEndsOnce)
 {
     svc.printanswer = {true, 1};
     m().tbToolBar().click(printbutton);
@@ -70,7 +70,7 @@ TEST_F(reportTest, EachCopyStartsOnANewPageAndTheDocumentEndsOnce)
     EXPECT_EQ(svc.prn.calls, expected);
 }
 
-TEST_F(reportTest, CancelOrNoCopiesPrintsNothing)
+TEST_F(ReportTest, CancelOrNoCopiesPrintsNothing)
 {
     const std::pair<const char*, printchoice> cases[] = {
         {"Cancelled", {false, 1}},
@@ -88,7 +88,7 @@ TEST_F(reportTest, CancelOrNoCopiesPrintsNothing)
     }
 }
 
-TEST_F(reportTest, NoPrinterIsReported)
+TEST_F(ReportTest, NoPrinterIsReported)
 {
     svc.noprinter = true;
     m().mnuFilePrint().click();
@@ -102,7 +102,7 @@ TEST_F(reportTest, NoPrinterIsReported)
     EXPECT_TRUE(svc.prn.calls.empty());
 }
 
-TEST_F(reportTest, APrinterFailureEndsThePrintAtOnceAndIsReported)
+TEST_F(ReportTest, APrinterFailureEndsThePrintAtOnceAndIsReported)
 {
     svc.printanswer = {true, 1};
     m().mnuFilePrint().click();
@@ -137,7 +137,7 @@ TEST_F(reportTest, APrinterFailureEndsThePrintAtOnceAndIsReported)
 
 // The report's values are read only once a report is really written: after the save dialog's
 // answer, and again for every printed copy.
-TEST(reportValues, AreGatheredWhenEachReportIsWrittenAndNotBefore)
+TEST(ReportValuesTest, AreGatheredWhenEachReportIsWrittenAndNotBefore)
 {
     recordingservices svc;
     int gathered = 0;

@@ -9,7 +9,7 @@
 
 using namespace reporttest;
 
-TEST_F(reportTest, SaveAlwaysAppendsDocAndOffersTheLastName)
+TEST_F(ReportTest, SaveAlwaysAppendsDocAndOffersTheLastName)
 {
     const std::pair<const char*, const char*> names[] = {
         {"/home/u/results", "/home/u/results.doc"},
@@ -35,7 +35,7 @@ TEST_F(reportTest, SaveAlwaysAppendsDocAndOffersTheLastName)
     EXPECT_TRUE(svc.messages.empty());
 }
 
-TEST_F(reportTest, ToolbarSaveWritesTheToolbarsTexts)
+TEST_F(ReportTest, ToolbarSaveWritesTheToolbarsTexts)
 {
     svc.savename = "/home/u/r";
     m().tbToolBar().click(savebutton);
@@ -44,7 +44,7 @@ TEST_F(reportTest, ToolbarSaveWritesTheToolbarsTexts)
     EXPECT_NE(svc.files["/home/u/r.doc"], report(reportform::menusave));
 }
 
-TEST_F(reportTest, CancelWritesNothingAndKeepsTheOfferedName)
+TEST_F(ReportTest, CancelWritesNothingAndKeepsTheOfferedName)
 {
     svc.savename = "/home/u/r";
     m().mnuFileSave().click();
@@ -61,7 +61,7 @@ TEST_F(reportTest, CancelWritesNothingAndKeepsTheOfferedName)
     EXPECT_EQ(svc.savedialogs[2].offered, "/home/u/r");
 }
 
-TEST_F(reportTest, AFileThatCannotBeWrittenIsReportedAndAnEarlierReportStays)
+TEST_F(ReportTest, AFileThatCannotBeWrittenIsReportedAndAnEarlierReportStays)
 {
     svc.savename = "/ro/old";
     m().mnuFileSave().click();
@@ -84,7 +84,7 @@ TEST_F(reportTest, AFileThatCannotBeWrittenIsReportedAndAnEarlierReportStays)
     EXPECT_EQ(svc.files["/ro/old.doc"], earlier);
 }
 
-TEST_F(reportTest, AFailingSaveDialogEndsTheMenuSaveButNotTheToolbarOne)
+TEST_F(ReportTest, AFailingSaveDialogEndsTheMenuSaveButNotTheToolbarOne)
 {
     svc.savefails = true;
     m().mnuFileSave().click();

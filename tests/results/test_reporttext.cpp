@@ -67,7 +67,7 @@ std::string expectedtail()
 
 } // namespace
 
-TEST_F(reportTest, WholeMenuSaveReportUnderEachIonicEquation)
+TEST_F(ReportTest, WholeMenuSaveReportUnderEachIonicEquation)
 {
     particulars();
     select({"chkli", "chksl"});
@@ -116,7 +116,7 @@ TEST_F(reportTest, WholeMenuSaveReportUnderEachIonicEquation)
     }
 }
 
-TEST_F(reportTest, EachCommandWritesItsOwnRulesBlanksAndWording)
+TEST_F(ReportTest, EachCommandWritesItsOwnRulesBlanksAndWording)
 {
     struct producercase {
         const char* name;
@@ -163,7 +163,7 @@ TEST_F(reportTest, EachCommandWritesItsOwnRulesBlanksAndWording)
     }
 }
 
-TEST_F(reportTest, SelectionIsReadFromTheOptionsBoxesAsTheyStand)
+TEST_F(ReportTest, SelectionIsReadFromTheOptionsBoxesAsTheyStand)
 {
     setmeasured(indexid::sl, 1.1);
     const std::string none = B(12) + R(43) + "\n" + B(14) + " No indices has been selected,please select " + E;
@@ -205,7 +205,7 @@ TEST_F(reportTest, SelectionIsReadFromTheOptionsBoxesAsTheyStand)
     }
 }
 
-TEST_F(reportTest, AllEightIndicesInTheReportsOrder)
+TEST_F(ReportTest, AllEightIndicesInTheReportsOrder)
 {
     select({"chksl", "chkme", "chklr", "chkdfi", "chkai", "chkpor", "chkri", "chkli"});
     const std::pair<indexid, double> values[] = {{indexid::li, 1.5}, {indexid::ri, 7},  {indexid::psi, 6.5},
@@ -244,7 +244,7 @@ TEST_F(reportTest, AllEightIndicesInTheReportsOrder)
     }
 }
 
-TEST_F(reportTest, InterpretationBlockPrintsTheOneMatchingRowInTheReportsWording)
+TEST_F(ReportTest, InterpretationBlockPrintsTheOneMatchingRowInTheReportsWording)
 {
     struct blockcase {
         const char* name;
@@ -368,7 +368,7 @@ TEST_F(reportTest, InterpretationBlockPrintsTheOneMatchingRowInTheReportsWording
     }
 }
 
-TEST_F(reportTest, IndexValuesRoundedToSixDecimalsHalfToEven)
+TEST_F(ReportTest, IndexValuesRoundedToSixDecimalsHalfToEven)
 {
     struct numbercase {
         const char* name;
@@ -401,7 +401,7 @@ TEST_F(reportTest, IndexValuesRoundedToSixDecimalsHalfToEven)
     }
 }
 
-TEST_F(reportTest, ParticularsComeFromTheDialogsOwnBoxes)
+TEST_F(ReportTest, ParticularsComeFromTheDialogsOwnBoxes)
 {
     auto line = [](const std::string& name, const std::string& family, const std::string& date,
                    const std::string& organ, const std::string& location) {

@@ -25,7 +25,7 @@ const indexcase indextexts[] = {
 
 } // namespace
 
-TEST_F(resultstest, PrintDataWritesEachIndexAtTheMeasuredPhInItsFormatAndEnablesItsRow)
+TEST_F(ResultsTest, PrintDataWritesEachIndexAtTheMeasuredPhInItsFormatAndEnablesItsRow)
 {
     for (const indexcase& c : indextexts)
         setmeasured(c.id, c.x); // element 1 holds a sweep value that must not show
@@ -46,7 +46,7 @@ TEST_F(resultstest, PrintDataWritesEachIndexAtTheMeasuredPhInItsFormatAndEnables
     }
 }
 
-TEST_F(resultstest, PrintDataWritesTheEquilibriumDataInScientificFormFromElementZero)
+TEST_F(ResultsTest, PrintDataWritesTheEquilibriumDataInScientificFormFromElementZero)
 {
     engine& e = eng();
     const std::pair<steparray*, double> arrays[] = {
@@ -101,7 +101,7 @@ const activitycase activitycases[] = {
 
 } // namespace
 
-TEST_F(resultstest, ActivityFramesAreFilledByTheEquationFlagsOfAFreshWindow)
+TEST_F(ResultsTest, ActivityFramesAreFilledByTheEquationFlagsOfAFreshWindow)
 {
     for (const activitycase& c : activitycases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +137,7 @@ TEST_F(resultstest, ActivityFramesAreFilledByTheEquationFlagsOfAFreshWindow)
     }
 }
 
-TEST_F(resultstest, AnActivityFrameOnceFilledKeepsItsValuesWhenTheOtherEquationFollows)
+TEST_F(ResultsTest, AnActivityFrameOnceFilledKeepsItsValuesWhenTheOtherEquationFollows)
 {
     app->activity.isdebye = true;
     eng().LanM = 0.9;
@@ -153,7 +153,7 @@ TEST_F(resultstest, AnActivityFrameOnceFilledKeepsItsValuesWhenTheOtherEquationF
     EXPECT_EQ(app->more.txtlanmd().text(), "0.8");
 }
 
-TEST_F(resultstest, ShowResultsLocksReadingCalculatingAndTheEquationMenusOnly)
+TEST_F(ResultsTest, ShowResultsLocksReadingCalculatingAndTheEquationMenusOnly)
 {
     frmMain& f = app->mainform;
     for (control* c : std::initializer_list<control*>{&f.cmdcalc(), &f.cmdread(), &f.mnusettingis(), &f.mnusittingac(),
@@ -172,7 +172,7 @@ TEST_F(resultstest, ShowResultsLocksReadingCalculatingAndTheEquationMenusOnly)
     EXPECT_EQ(f.state(), stanalysed);
 }
 
-TEST_F(resultstest, ShowResultsShowsTheResultsWindowAndFillsTheEquilibriumDataHidden)
+TEST_F(ResultsTest, ShowResultsShowsTheResultsWindowAndFillsTheEquilibriumDataHidden)
 {
     eng().pk1 = 6.35;
     app->mainform.cmdshow().click();
@@ -222,7 +222,7 @@ const colourcase colourcases[] = {
 
 } // namespace
 
-TEST_F(resultstest, ShowResultsColoursEachInterpretationButtonByItsDecidingRow)
+TEST_F(ResultsTest, ShowResultsColoursEachInterpretationButtonByItsDecidingRow)
 {
     app->options.islr = true;
     for (const colourcase& c : colourcases) {
@@ -232,7 +232,7 @@ TEST_F(resultstest, ShowResultsColoursEachInterpretationButtonByItsDecidingRow)
     }
 }
 
-TEST_F(resultstest, UnselectedLarsonSkoldIsWithdrawnByShowResultsAndRefilledByMoreResults)
+TEST_F(ResultsTest, UnselectedLarsonSkoldIsWithdrawnByShowResultsAndRefilledByMoreResults)
 {
     setmeasured(indexid::lr, 1.0);
     app->options.islr = true;
@@ -263,7 +263,7 @@ TEST_F(resultstest, UnselectedLarsonSkoldIsWithdrawnByShowResultsAndRefilledByMo
 // A new user's road: Larson-Skold ticked and applied, the Options dialog cancelled (its box comes
 // back unticked), Langelier applied. The sulphate and chloride boxes that Read Data waits for are
 // open to be typed, and the index shown is computed from what was typed into them.
-TEST_F(resultstest, LarsonSkoldAppliedThenCancelledWaitsForBoxesThatCanBeTypedAndIsShownFromThem)
+TEST_F(ResultsTest, LarsonSkoldAppliedThenCancelledWaitsForBoxesThatCanBeTypedAndIsShownFromThem)
 {
     frmMain& m = app->mainform;
     m.load();
@@ -303,7 +303,7 @@ TEST_F(resultstest, LarsonSkoldAppliedThenCancelledWaitsForBoxesThatCanBeTypedAn
     EXPECT_EQ(r.indexbutton(indexid::lr).backcolor(), collightred) << "LR-2, between 0.8 and 1.2";
 }
 
-TEST_F(resultstest, AClosedResultsWindowComesBackWithDesignColoursFromTheNextPrintData)
+TEST_F(ResultsTest, AClosedResultsWindowComesBackWithDesignColoursFromTheNextPrintData)
 {
     setmeasured(indexid::li, 0);
     app->mainform.cmdshow().click();
@@ -318,7 +318,7 @@ TEST_F(resultstest, AClosedResultsWindowComesBackWithDesignColoursFromTheNextPri
     EXPECT_EQ(app->result.indexbox(indexid::li).text(), "0");
 }
 
-TEST_F(resultstest, ClearEmptiesOnlyLangelierAndRyznarAndLoadsAnAbsentResultsWindowHidden)
+TEST_F(ResultsTest, ClearEmptiesOnlyLangelierAndRyznarAndLoadsAnAbsentResultsWindowHidden)
 {
     resultsside& base = *app; // the main window reaches it through the hook
     base.clearlanryz();

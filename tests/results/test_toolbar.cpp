@@ -32,11 +32,11 @@ std::string snapshot(program& app)
     return s;
 }
 
-class toolbarTest : public resultstest {
+class ToolbarTest : public ResultsTest {
 protected:
     void SetUp() override
     {
-        resultstest::SetUp();
+        ResultsTest::SetUp();
         m().load();
     }
     frmMain& m() { return app->mainform; }
@@ -61,7 +61,7 @@ constexpr int newbutton = 1, samplebutton = 7, graphbutton = 9;
 
 } // namespace
 
-TEST_F(toolbarTest, SeparatorsAndUnknownKeysChangeNothing)
+TEST_F(ToolbarTest, SeparatorsAndUnknownKeysChangeNothing)
 {
     analyse(*app);
     const std::string before = snapshot(*app);
@@ -74,7 +74,7 @@ TEST_F(toolbarTest, SeparatorsAndUnknownKeysChangeNothing)
     EXPECT_TRUE(svc.messages.empty());
 }
 
-TEST_F(toolbarTest, NewAfterARussellAnalysisEndsExactlyAsFileNew)
+TEST_F(ToolbarTest, NewAfterARussellAnalysisEndsExactlyAsFileNew)
 {
     analyse(*app);
     ASSERT_EQ(m().state(), "End of analysis ");
@@ -94,7 +94,7 @@ TEST_F(toolbarTest, NewAfterARussellAnalysisEndsExactlyAsFileNew)
     EXPECT_EQ(app->properties.txtname().text(), "A") << "New leaves the dialog's own texts";
 }
 
-TEST_F(toolbarTest, NewDisablesGraphOnlyWithTheSweepSwitchOn)
+TEST_F(ToolbarTest, NewDisablesGraphOnlyWithTheSweepSwitchOn)
 {
     struct graphcase {
         const char* name;
@@ -117,7 +117,7 @@ TEST_F(toolbarTest, NewDisablesGraphOnlyWithTheSweepSwitchOn)
     }
 }
 
-TEST_F(toolbarTest, AFailureInsideNewGoesNoFurtherThanTheClick)
+TEST_F(ToolbarTest, AFailureInsideNewGoesNoFurtherThanTheClick)
 {
     m().txttds().settext("500");
     m().txtt().settext("25");
@@ -145,7 +145,7 @@ struct faultcase {
 
 } // namespace
 
-TEST_F(toolbarTest, AFaultOfTheProgramInsideNewGraphOrSampleGoesThroughTheClick)
+TEST_F(ToolbarTest, AFaultOfTheProgramInsideNewGraphOrSampleGoesThroughTheClick)
 {
     const faultcase cases[] = {
         {"New", newbutton, false},
@@ -176,7 +176,7 @@ TEST_F(toolbarTest, AFaultOfTheProgramInsideNewGraphOrSampleGoesThroughTheClick)
     }
 }
 
-TEST_F(toolbarTest, SampleOpensTheParticularsDialogLikeFileProperties)
+TEST_F(ToolbarTest, SampleOpensTheParticularsDialogLikeFileProperties)
 {
     svc.setscreen(800, 600);
     m().tbToolBar().click(samplebutton);

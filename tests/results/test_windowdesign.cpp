@@ -6,7 +6,7 @@
 
 #include "resultsfixture.h"
 
-TEST_F(resultstest, CreatingTheProgramLoadsNoResultsWindow)
+TEST_F(ResultsTest, CreatingTheProgramLoadsNoResultsWindow)
 {
     for (const form* f : std::initializer_list<const form*>{&app->result, &app->more, &app->symbols, &app->enterper})
         EXPECT_FALSE(f->loaded()) << f->name();
@@ -23,7 +23,7 @@ struct windowcase {
 
 } // namespace
 
-TEST_F(resultstest, WindowsHaveTheirCaptionsBordersAndClientAreas)
+TEST_F(ResultsTest, WindowsHaveTheirCaptionsBordersAndClientAreas)
 {
     const std::pair<form*, windowcase> windows[] = {
         {&app->result, {"Results", formdesign::border::fixedsingle, false, false, 6795, 5535}},
@@ -43,7 +43,7 @@ TEST_F(resultstest, WindowsHaveTheirCaptionsBordersAndClientAreas)
     }
 }
 
-TEST_F(resultstest, ResultsWindowStartsWithEverythingDisabledButItsNoteAndMoreResults)
+TEST_F(ResultsTest, ResultsWindowStartsWithEverythingDisabledButItsNoteAndMoreResults)
 {
     frmresult& r = app->result;
     r.load();
@@ -93,7 +93,7 @@ const indexcontrols resultrows[] = {
 
 } // namespace
 
-TEST_F(resultstest, EachIndexHasItsLabelBoxAndGraphicalButtonInItsColumnAndRow)
+TEST_F(ResultsTest, EachIndexHasItsLabelBoxAndGraphicalButtonInItsColumnAndRow)
 {
     ASSERT_EQ(indexdefs().size(), std::size(resultrows));
     frmresult& r = app->result;
@@ -126,7 +126,7 @@ TEST_F(resultstest, EachIndexHasItsLabelBoxAndGraphicalButtonInItsColumnAndRow)
     }
 }
 
-TEST_F(resultstest, ResultsWindowOrdersItsIndexRowsColumnByColumnInTableAndTabOrder)
+TEST_F(ResultsTest, ResultsWindowOrdersItsIndexRowsColumnByColumnInTableAndTabOrder)
 {
     frmresult& r = app->result;
     r.load();
@@ -145,7 +145,7 @@ TEST_F(resultstest, ResultsWindowOrdersItsIndexRowsColumnByColumnInTableAndTabOr
                                               "cmdsl", "cmdme"}));
 }
 
-TEST_F(resultstest, EquilibriumDataStartsWithOnlyTheActivityFramesDisabled)
+TEST_F(ResultsTest, EquilibriumDataStartsWithOnlyTheActivityFramesDisabled)
 {
     frmmore& m = app->more;
     m.load();
@@ -172,7 +172,7 @@ TEST_F(resultstest, EquilibriumDataStartsWithOnlyTheActivityFramesDisabled)
     EXPECT_EQ(m.cmddiscript().top(), 5520);
 }
 
-TEST_F(resultstest, SymbolsWindowHoldsThirtyFixedLabelsInTwoColumns)
+TEST_F(ResultsTest, SymbolsWindowHoldsThirtyFixedLabelsInTwoColumns)
 {
     frmsymbols& s = app->symbols;
     s.load();
@@ -190,7 +190,7 @@ TEST_F(resultstest, SymbolsWindowHoldsThirtyFixedLabelsInTwoColumns)
     EXPECT_EQ(pk1, 2);
 }
 
-TEST_F(resultstest, InterpretationBoxIsALockedBoldBlueMultilineBoxWithBothScrollBars)
+TEST_F(ResultsTest, InterpretationBoxIsALockedBoldBlueMultilineBoxWithBothScrollBars)
 {
     textbox& t = app->enterper.Text1();
     EXPECT_EQ(app->enterper.controls().size(), 1u);
