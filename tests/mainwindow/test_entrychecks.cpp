@@ -11,7 +11,10 @@
 // A state in a failure message by its text.
 static void PrintTo(workstate s, std::ostream* os)
 {
-    *os << (s == workstate::none ? std::string("none") : "\"" + std::string(textof(s)) + "\"");
+    if (s == workstate::none)
+        *os << "none";
+    else
+        *os << '"' << textof(s) << '"';
 }
 
 namespace {
