@@ -53,8 +53,8 @@ frmMain::frmMain(windows& sys, frmionic& ionicdlg, frmactivity& activitydlg, frm
     onbutton(tbToolBar, [this](const std::string& key) { tbToolBar_ButtonClick(key); });
 }
 
-// The tighter arrangement for an 800 x 600 screen. The order of the settings is kept as it always
-// was; the first one loads the window, so its load handling runs before any geometry changes.
+// The tighter arrangement for an 800 x 600 screen, its settings in a fixed order: the first one
+// loads the window, so its load handling runs before any geometry changes.
 void frmMain::compactlayout()
 {
     // clang-format off

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "program.h"
 #include "qtapp.h"
 
 namespace {
@@ -34,4 +35,10 @@ void settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+std::vector<form*> everywindow(program& app)
+{
+    return {&app.mainform,   &app.splash, &app.about, &app.ionic,   &app.activity, &app.options,
+            &app.properties, &app.result, &app.more,  &app.symbols, &app.enterper, &app.graph};
 }

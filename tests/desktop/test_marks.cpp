@@ -35,10 +35,8 @@ TEST(WindowMarksTest, EveryCheckBoxAndOptionButtonShowsItsMarkAndCaptionWhole)
     program app(svc);
     qtviewer viewer;
     app.sys.setviewer(&viewer);
-    form* windows[] = {&app.mainform,   &app.splash, &app.about, &app.ionic,   &app.activity, &app.options,
-                       &app.properties, &app.result, &app.more,  &app.symbols, &app.enterper, &app.graph};
     std::vector<drawn> all;
-    for (form* f : windows) {
+    for (form* f : everywindow(app)) {
         f->load();
         for (control* c : f->controls()) {
             const bool radio = c->kind() == ctlkind::option;

@@ -51,10 +51,8 @@ TEST(WindowTextsTest, EveryCaptionFitsTheSpaceItsDesignGivesIt)
     program app(svc);
     qtviewer viewer;
     app.sys.setviewer(&viewer);
-    form* windows[] = {&app.mainform,   &app.splash, &app.about, &app.ionic,   &app.activity, &app.options,
-                       &app.properties, &app.result, &app.more,  &app.symbols, &app.enterper, &app.graph};
     int checked = 0;
-    for (form* f : windows) {
+    for (form* f : everywindow(app)) {
         f->load();
         for (control* c : f->controls()) {
             const design& d = c->initial();

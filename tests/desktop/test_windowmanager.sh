@@ -10,23 +10,9 @@
 # Usage: test_windowmanager.sh PROGRAM. Exits 77 (skipped) where a tool it needs is missing.
 set -euo pipefail
 program=$1
-deadline=60 # seconds
 
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xdisplay.sh"
+needtools Xvfb openbox xdotool xprop xwininfo
 
 failed=0
 check() {  # check WHAT CONDITION...
@@ -39,32 +25,8 @@ check() {  # check WHAT CONDITION...
     failed=$((failed + 1))
   fi
 }
-# waitfor COMMAND...: until the command succeeds; false when the deadline passes.
-waitfor() {
-  local tenths=$((deadline * 10))
-  for ((i = 0; i < tenths; i++)); do
-    if "$@" 2>/dev/null; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-fail() {
-  echo "FAILED: $*"
-  for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done
-  exit 1
-}
-
-# Xvfb chooses a free display number itself and writes it down once it accepts clients; it keeps
-# running as it is when a client leaves (without -noreset it resets, and refuses clients meanwhile).
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-waitfor test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-XDG_CONFIG_HOME="$work/wmconfig" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wmrunning() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-waitfor wmrunning || fail "openbox did not start"
+startdisplay
+startopenbox
 
 mkdir -m 700 "$work/runtime"
 # start RUN: starts the program, its settings store in $work/RUN; sets prog to its process id.
